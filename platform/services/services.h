@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/stage/geometry.h"
+
+// What the game asks of the device. Each front end has its own implementation.
+namespace mossgate {
+
+// Named texts that survive a restart. Store gives them a form.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    // Nothing, if there is no such text or it cannot be read.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // All or nothing: a failure leaves the old text.
+    virtual bool write(const std::string& name, const std::string& text) = 0;
+    // Keeps a text that makes no sense under another name, so that the next write does not destroy it.
+    virtual void setAside(const std::string& name) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+
+    // Starts the track from its beginning, looping.
+    virtual void playMusic() = 0;
+    virtual void stopAll() = 0;
+};
+
+class Application {
+public:
+    struct Progress {
+        std::uint64_t loadedBytes = 1;
+        std::uint64_t totalBytes = 1;
+    };
+
+    virtual ~Application() = default;
+
+    // Opens the link in the system's browser, if it is a web link. A failure is silent.
+    void openLink(const std::string& url);
+
+    virtual void keepAwake() = 0;
+    virtual void exit() = 0;
+    virtual Point screenSize() const = 0;
+    virtual std::string architecture() const = 0;  // "ARM", "x86" ...
+    virtual Progress progress() const = 0;         // of the content's loading
+    virtual double random() = 0;                   // uniform in [0, 1)
+    virtual void log(std::string_view line) = 0;   // for developers; the player never sees it
+
+private:
+    virtual void openWebLink(const std::string& url) = 0;
+};
+
+struct Services {
+    Storage& storage;
+    Sound& sound;
+    Application& application;
+};
+
+}  // namespace mossgate
