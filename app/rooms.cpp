@@ -1,0 +1,9 @@
+#include "app/rooms.h"
+
+namespace mossgate {
+
+RoomRegistry allRooms() {
+    return {};
+}
+
+}  // namespace mossgate
