@@ -1,0 +1,173 @@
+#include "tools/bake/kiln.h"
+
+#include <librsvg/rsvg.h>
+#include <unistd.h>
+#include <webp/encode.h>
+
+#include <atomic>
+#include <ctime>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+namespace mossgate::bake {
+namespace {
+
+// Part of every hash: change it when the same sheet should give another picture.
+constexpr std::string_view recipe = "1";
+
+// Scenes make up most of the download, and show their flaws least.
+constexpr double largePixels = 600'000;
+constexpr float largeQuality = 76;
+constexpr float smallQuality = 86;
+
+template <class T, auto release>
+using Owned = std::unique_ptr<T, decltype([](T* pointer) { release(pointer); })>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+
+Surface render(const Sheet& sheet, const std::string& place) {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(sheet.pixels.width),
+                                               static_cast<int>(sheet.pixels.height)));
+    const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+    GError* error = nullptr;
+    const Owned<RsvgHandle, g_object_unref> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sheet.svg.data()), sheet.svg.size(), &error));
+    const RsvgRectangle viewport{0, 0, sheet.pixels.width, sheet.pixels.height};
+    if (!handle || !rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
+        const Owned<GError, g_error_free> failure(error);
+        throw ContentError(place + ": cannot be rendered: " + failure->message);
+    }
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+// Undoes cairo's premultiplied alpha in place, and returns the box of what shows.
+Rect straighten(std::uint32_t* pixels, int width, int height) {
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t& pixel = pixels[y * width + x];
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = y + 1;
+            if (alpha == 255) continue;
+            const auto channel = [&](int shift) {
+                return std::min(255U, (pixel >> shift & 255) * 255 / alpha) << shift;
+            };
+            pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
+    return right == 0 ? Rect{} : Rect::between({1.0 * left, 1.0 * top}, {1.0 * right, 1.0 * bottom});
+}
+
+std::string encode(std::uint32_t* pixels, int stride, const Rect& box, const std::string& place) {
+    WebPConfig config;
+    WebPPicture picture;
+    WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, box.width * box.height > largePixels ? largeQuality : smallQuality);
+    WebPPictureInit(&picture);
+    config.use_sharp_yuv = 1;
+
+    std::string webp;
+    picture.use_argb = 1;
+    picture.width = static_cast<int>(box.width);
+    picture.height = static_cast<int>(box.height);
+    picture.argb = pixels + std::lround(box.y) * stride + std::lround(box.x);
+    picture.argb_stride = stride;
+    picture.custom_ptr = &webp;
+    picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* from) {
+        static_cast<std::string*>(from->custom_ptr)->append(data, data + size);
+        return 1;
+    };
+    const bool encoded = WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    if (!encoded) throw ContentError(place + ": cannot be encoded");
+    return webp;
+}
+
+double threadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+Kiln::Fired fire(const Sheet& sheet, const std::string& place) {
+    if (sheet.pixels.empty()) return {};
+    const double start = threadSeconds();
+    const Surface surface = render(sheet, place);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+    const int width = cairo_image_surface_get_width(surface.get());
+    Kiln::Fired fired{straighten(pixels, width, cairo_image_surface_get_height(surface.get()))};
+    if (!fired.pixels.empty()) fired.webp = encode(pixels, width, fired.pixels, place);
+    fired.seconds = threadSeconds() - start;
+    return fired;
+}
+
+}  // namespace
+
+int Kiln::add(Sheet sheet, std::string place) {
+    const std::string keyed = std::string(recipe) + sheet.svg;
+    const Owned<gchar, g_free> hash(g_compute_checksum_for_string(G_CHECKSUM_SHA1, keyed.data(), keyed.size()));
+    const auto [entry, fresh] = tickets_.emplace(hash.get(), static_cast<int>(jobs_.size()));
+    if (fresh) jobs_.push_back({std::move(sheet), entry->first, std::move(place)});
+    return entry->second;
+}
+
+void Kiln::fireAll() {
+    std::filesystem::create_directories(cache_);
+    std::vector<Job*> due;
+    for (Job& job : jobs_) {
+        if (!load(job)) due.push_back(&job);
+    }
+    rendered_ = static_cast<int>(due.size());
+    // The largest first, so that no core is left alone with one at the end.
+    std::ranges::sort(due, std::greater(),
+                      [](const Job* job) { return job->sheet.pixels.width * job->sheet.pixels.height; });
+
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> workers;
+    while (workers.size() < std::max(1U, std::thread::hardware_concurrency())) {
+        workers.push_back(std::async(std::launch::async, [&] {
+            for (std::size_t i = next++; i < due.size(); i = next++) {
+                due[i]->fired = fire(due[i]->sheet, due[i]->place);
+                save(*due[i]);
+            }
+        }));
+    }
+    for (auto& worker : workers) worker.get();
+}
+
+double Kiln::seconds() const {
+    double total = 0;
+    for (const Job& job : jobs_) total += job.fired.seconds;
+    return total;
+}
+
+bool Kiln::load(Job& job) const {
+    std::ifstream file(cache_ / job.hash, std::ios::binary);
+    Fired& fired = job.fired;
+    std::size_t size = 0;
+    file >> fired.pixels.x >> fired.pixels.y >> fired.pixels.width >> fired.pixels.height >> fired.seconds >> size;
+    if (!file.ignore()) return false;
+    fired.webp.assign(std::istreambuf_iterator<char>(file), {});
+    return fired.webp.size() == size;
+}
+
+void Kiln::save(const Job& job) const {
+    const Fired& fired = job.fired;
+    std::ostringstream bytes;
+    bytes << fired.pixels.x << ' ' << fired.pixels.y << ' ' << fired.pixels.width << ' ' << fired.pixels.height << ' '
+          << fired.seconds << ' ' << fired.webp.size() << '\n'
+          << fired.webp;
+    writeFile(cache_ / job.hash, bytes.str());
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    const std::filesystem::path temporary = file.string() + "." + std::to_string(getpid());
+    if (!(std::ofstream(temporary, std::ios::binary) << bytes << std::flush)) {
+        throw ContentError("cannot write " + file.string());
+    }
+    std::filesystem::rename(temporary, file);
+}
+
+}  // namespace mossgate::bake
