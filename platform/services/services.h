@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,11 @@ public:
 private:
     virtual void openWebLink(const std::string& url) = 0;
 };
+
+// Uniform in [0, 1). Unlike the standard's distributions, it gives the same numbers with every C++ library.
+inline double uniformShare(std::mt19937& generator) {
+    return static_cast<double>(generator()) / 4294967296.0;
+}
 
 struct Services {
     Storage& storage;

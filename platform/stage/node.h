@@ -98,6 +98,7 @@ struct Node : std::enable_shared_from_this<Node> {
     Node* pick(Point inParent);
 
     // painting.cpp
+    std::vector<Art> glyphs() const;  // of its text, set in a line
     void paint(DisplayList& list) const;
 
 private:

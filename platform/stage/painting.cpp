@@ -30,36 +30,20 @@ struct Painter {
 
     void paintInside(const Node& node) const {
         if (!node.line.points.empty() && !halo) paintLine(node.line);
-        if (node.symbol.field) paintText(*node.symbol.field, node.text);
+        for (const Art& glyph : node.glyphs()) paintArt(glyph);
         for (const Node::Entry& entry : node.entries) {
             if (entry.child) {
                 paint(*entry.child);
             } else {
-                paintArt(entry.layer->art, matrix);
+                paintArt(entry.layer->art);
             }
         }
     }
 
-    void paintArt(const Art& art, const Matrix& toScreen) const {
-        if (art.picture == noPicture) return;
-        const Matrix placed = toScreen * art.placement;
+    void paintArt(const Art& art) const {
+        const Matrix placed = matrix * art.placement;
         if (!(placed * library.picture(art.picture).pixels()).overlaps(window)) return;
         list.emplace_back(Sprite{art.picture, placed, std::min(alpha, 1.0), window, halo});
-    }
-
-    void paintText(const TextField& field, const std::string& text) const {
-        std::vector<const TextField::Glyph*> glyphs;
-        double x = 0;
-        for (const char character : text) {
-            const auto glyph = field.glyphs.find(character);
-            if (glyph == field.glyphs.end()) continue;
-            glyphs.push_back(&glyph->second);
-            x -= glyph->second.advance * field.anchor;
-        }
-        for (const TextField::Glyph* glyph : glyphs) {
-            paintArt(glyph->art, matrix * Matrix::translation(x, 0));
-            x += glyph->advance;
-        }
     }
 
     void paintLine(Stroke line) const {
@@ -71,6 +55,21 @@ struct Painter {
 };
 
 }  // namespace
+
+std::vector<Art> Node::glyphs() const {
+    std::vector<Art> row;
+    if (!symbol.field) return row;
+    double width = 0;
+    for (const char character : text) {
+        const auto glyph = symbol.field->glyphs.find(character);
+        if (glyph == symbol.field->glyphs.end()) continue;
+        const Art& art = glyph->second.art;
+        if (art.picture != noPicture) row.push_back({art.picture, Matrix::translation(width, 0) * art.placement});
+        width += glyph->second.advance;
+    }
+    for (Art& art : row) art.placement.tx -= width * symbol.field->anchor;
+    return row;
+}
 
 void Node::paint(DisplayList& list) const {
     Painter{.list = list, .library = world.library, .window = world.screen}.paint(*this);

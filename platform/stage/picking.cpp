@@ -14,9 +14,13 @@ void forEachBox(const Node& node, const Matrix& matrix, const Visit& visit) {
     }
     if (drawn) return;
 
+    const auto visitArt = [&](const Art& art) {
+        visit(matrix * art.placement, node.world.library.picture(art.picture).pixels());
+    };
+    for (const Art& glyph : node.glyphs()) visitArt(glyph);
     for (const Node::Entry& entry : node.entries) {
         if (!entry.child) {
-            visit(matrix * entry.layer->art.placement, node.world.library.picture(entry.layer->art.picture).pixels());
+            visitArt(entry.layer->art);
         } else if (entry.child->visible) {
             forEachBox(*entry.child, matrix * entry.child->matrix(), visit);
         }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/desktop/canvas.h"
+#include "platform/desktop/file_storage.h"
+#include "platform/desktop/mixer_sound.h"
+#include "platform/stage/stage.h"
+
+namespace mossgate {
+
+// The front end on SDL2: one window, the mouse or the first finger, and the real clock.
+class Desktop : private Application {
+public:
+    struct Options {
+        bool windowed = false;
+        bool verbose = false;  // prints the game's log, and a line for each frame drawn
+    };
+
+    // Throws if there is no display.
+    Desktop(const ContentFiles& content, const std::filesystem::path& musicFile, Options options);
+
+    Services services() { return {storage_, sound_, *this}; }
+
+    // Until the game exits or the window is closed.
+    void run(Stage& stage);
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void keepAwake() override { SDL_DisableScreenSaver(); }
+    void exit() override { running_ = false; }
+    Point screenSize() const override { return screenSize_; }
+    std::string architecture() const override;
+    Progress progress() const override { return {}; }
+    double random() override { return uniformShare(random_); }
+    void log(std::string_view line) override;
+    void openWebLink(const std::string& url) override { SDL_OpenURL(url.c_str()); }
+
+    void handle(const SDL_Event& event, Stage& stage);
+    void handleWindow(const SDL_WindowEvent& event, Stage& stage);
+    Point onScreen(int x, int y) const;
+    void present(const Stage& stage);
+
+    Options options_;
+    Video video_;
+    SdlOwned<SDL_Window, SDL_DestroyWindow> window_;
+    SdlRenderer renderer_;
+    SdlOwned<SDL_Cursor, SDL_FreeCursor> hand_;
+    Canvas canvas_;
+    FileStorage storage_;
+    MixerSound sound_;
+    Point screenSize_;
+    std::mt19937 random_{std::random_device()()};
+    std::optional<DisplayList> shown_;  // nothing, when the window has lost its picture
+    bool running_ = true;
+};
+
+}  // namespace mossgate
