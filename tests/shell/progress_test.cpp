@@ -1,0 +1,109 @@
+#include "shell/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "tools/playtest/headless.h"
+
+namespace mossgate {
+namespace {
+
+void spend(Progress& progress, int level, int seconds) {
+    for (int i = 0; i < seconds; ++i) progress.timerFunc(level);
+}
+
+void finish(Progress& progress, int level, int seconds) {
+    spend(progress, level, seconds);
+    progress.scoreFunc(level);
+    if (level < levelCount) progress.incFunc(level);
+}
+
+std::string saved(MemoryStorage& storage) {
+    std::string text = storage.texts["Mossgate"];
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c) || c == '"'; });
+    return text;
+}
+
+TEST(Progress, ScoresFiveMillionOverTheSecondsRoundedDown) {
+    for (const auto& [seconds, score] : {std::pair{0, 0}, {1, 5'000'000}, {3, 1'666'666}, {100, 50'000}}) {
+        MemoryStorage storage;
+        Progress progress(storage);
+        finish(progress, 1, seconds);
+        EXPECT_EQ(progress.gameScore(1), score) << seconds << " s";
+    }
+}
+
+TEST(Progress, KeepsTheFirstResultForGood) {
+    MemoryStorage storage;
+    Progress progress(storage);
+    finish(progress, 1, 100);
+    EXPECT_EQ(saved(storage), "{gameScore1:50000,selectCnt:3,timeCount1:100}");
+
+    finish(progress, 1, 90);
+    EXPECT_EQ(saved(storage), "{gameScore1:50000,selectCnt:3,timeCount1:100}");
+    EXPECT_EQ(progress.gameScore(1), 50000);
+    EXPECT_EQ(progress.timeCount(1), 100);
+}
+
+TEST(Progress, OpensTheNextLevelAndNeverClosesOne) {
+    MemoryStorage storage;
+    Progress progress(storage);
+    for (const auto& [level, open] : {std::pair{2, 3}, {3, 4}, {1, 4}, {4, 5}, {3, 5}}) {
+        finish(progress, level, 10);
+        EXPECT_EQ(progress.selectCnt(), open) << "after level " << level;
+        EXPECT_EQ(Progress(storage).selectCnt(), open) << "restarted after level " << level;
+    }
+}
+
+TEST(Progress, StoresAFirstScoreWithItsOwnTimeNotAnAbandonedAttempts) {
+    MemoryStorage storage;
+    Progress progress(storage);
+    spend(progress, 2, 5);
+    spend(progress, 5, 5);
+    finish(progress, 1, 100);
+    EXPECT_EQ(saved(storage), "{gameScore1:50000,selectCnt:3,timeCount1:100,timeCount2:5,timeCount5:5}");
+
+    finish(progress, 2, 595);
+    EXPECT_EQ(progress.timeCount(2), 600);
+
+    // Level 5's result waits in memory for another level's end, and Again brings the stored 5 s back meanwhile.
+    finish(progress, 5, 195);
+    progress.final_refresh();
+    finish(progress, 1, 10);
+    EXPECT_EQ(saved(storage),
+              "{gameScore1:50000,gameScore2:8333,gameScore5:25000,selectCnt:3,"
+              "timeCount1:100,timeCount2:600,timeCount5:200}");
+}
+
+TEST(Progress, IgnoresAndReplacesStoredValuesThatCannotBeRight) {
+    for (const std::string bad : {"0", "-4", "3.5", "2147483648", "1e300", "\"4\"", "true", "null", "[4]"}) {
+        SCOPED_TRACE(bad);
+        MemoryStorage storage;
+        storage.texts["Mossgate"] =
+            "{\"selectCnt\":" + bad + ",\"gameScore1\":" + bad + ",\"timeCount1\":" + bad + ",\"timeCount2\":7}";
+        Progress progress(storage);
+        EXPECT_EQ(progress.selectCnt(), 3);
+        EXPECT_EQ(progress.gameScore(1), 0);
+        finish(progress, 1, 100);
+        EXPECT_EQ(saved(storage), "{gameScore1:50000,selectCnt:3,timeCount1:100,timeCount2:7}");
+    }
+    for (const std::string outOfRange : {"2", "6"}) {
+        MemoryStorage storage;
+        storage.texts["Mossgate"] = "{\"selectCnt\":" + outOfRange + "}";
+        EXPECT_EQ(Progress(storage).selectCnt(), 3) << outOfRange;
+    }
+}
+
+TEST(Progress, NeitherCountsNorTotalsOverflow) {
+    MemoryStorage storage;
+    storage.texts["Mossgate"] =
+        R"({"timeCount1": 2147483647, "timeCount2": 2147483647, "gameScore3": 2147483647, "gameScore4": 2})";
+    Progress progress(storage);
+    spend(progress, 1, 3);
+    EXPECT_EQ(progress.totalScrCalculation().overallTime, 4'294'967'294);
+    EXPECT_EQ(progress.totalScrCalculation().overallScore, 2'147'483'649);
+}
+
+}  // namespace
+}  // namespace mossgate
