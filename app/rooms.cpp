@@ -1,9 +1,29 @@
 #include "app/rooms.h"
 
+// room1
+
+// room2
+
+// room3
+
+// room4
+
+// room5
+
 namespace mossgate {
 
 RoomRegistry allRooms() {
-    return {};
+    return {
+        // level1
+
+        // level2
+
+        // level3
+
+        // level4
+
+        // level5
+    };
 }
 
 std::vector<std::string> bundleNames() {
