@@ -23,10 +23,10 @@ block()
                 -o synth.reverb.room-size=0.7 -o synth.reverb.damp=0.4 -o synth.reverb.level=0.7
                 -T raw -O float -F render.raw ${MOSSGATE_SOUND_FONT} music.mid
         COMMAND loop-music ${score} render.raw .
-        COMMAND ${OGGENC} --quiet --raw --quality 1 --serial 1 -o ${out}/music.ogg loop.raw
-        COMMAND ${LAME} --quiet -r -s 44.1 --resample 32 --abr 72 padded.raw ${out}/music.mp3
+        COMMAND ${OGGENC} --quiet --quality 1 --serial 1 -o ${out}/music.ogg loop.wav
+        COMMAND ${LAME} --quiet --resample 32 --abr 72 padded.wav ${out}/music.mp3
         COMMAND ${CMAKE_COMMAND} -E copy music.json ${out}/music.json
-        COMMAND ${CMAKE_COMMAND} -E rm render.raw loop.raw padded.raw
+        COMMAND ${CMAKE_COMMAND} -E rm render.raw loop.wav padded.wav
         DEPENDS ${score} loop-music
         WORKING_DIRECTORY ${work}
         COMMENT "Rendering the music"

@@ -1,8 +1,8 @@
 // Makes a seamless loop of a rendered score: loop-music SCORE.abc RENDER.raw FOLDER
 //
 // Writes three files into FOLDER:
-//   loop.raw    exactly one turn of the loop
-//   padded.raw  one turn and a little of the next, for MP3, whose decoders disagree about where a file starts
+//   loop.wav    exactly one turn of the loop
+//   padded.wav  one turn and a little of the next, for MP3, whose decoders disagree about where a file starts
 //   music.json  the length of a turn, and where one may start in the padded file
 
 #include <algorithm>
@@ -70,18 +70,30 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     if (!(file << bytes << std::flush)) throw std::runtime_error("cannot write " + path.string());
 }
 
-// Stereo samples as little-endian 16-bit integers, going round the loop as far as is asked.
-std::string encode(const Sound& loop, std::size_t frames) {
+std::string littleEndian(long value, int size) {
     std::string bytes;
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+std::string chunk(const std::string& tag, const std::string& body) {
+    return tag + littleEndian(std::ssize(body), 4) + body;
+}
+
+// A 16-bit stereo WAV file that goes round the loop as far as is asked.
+std::string encode(const Sound& loop, std::size_t frames) {
+    constexpr long pcm = 1, channels = 2, bits = 16, frameBytes = channels * bits / 8;
+    const std::string format = littleEndian(pcm, 2) + littleEndian(channels, 2) + littleEndian(sampleRate, 4) +
+                               littleEndian(sampleRate * frameBytes, 4) + littleEndian(frameBytes, 2) +
+                               littleEndian(bits, 2);
+    std::string samples;
     for (std::size_t i = 0; i < frames; ++i) {
         const Frame& frame = loop[i % loop.size()];
         for (const float sample : {frame.left, frame.right}) {
-            const long value = std::lround(sample * std::numeric_limits<std::int16_t>::max());
-            bytes += static_cast<char>(value & 0xff);
-            bytes += static_cast<char>((value >> 8) & 0xff);
+            samples += littleEndian(std::lround(sample * std::numeric_limits<std::int16_t>::max()), 2);
         }
     }
-    return bytes;
+    return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples));
 }
 
 // What rings on after the last bar is added to the first, as it would be if the players went round again.
@@ -126,8 +138,8 @@ int main(int argc, char** argv) {
         startQuietly(loop);
         normalize(loop);
 
-        writeFile(folder / "loop.raw", encode(loop, length));
-        writeFile(folder / "padded.raw", encode(loop, length + framesIn(paddingSeconds)));
+        writeFile(folder / "loop.wav", encode(loop, length));
+        writeFile(folder / "padded.wav", encode(loop, length + framesIn(paddingSeconds)));
         writeFile(folder / "music.json", "{\"seconds\": " + std::to_string(static_cast<double>(length) / sampleRate) +
                                              ", \"mp3LoopStart\": " + std::to_string(paddingSeconds / 2) + "}\n");
     } catch (const std::exception& error) {
