@@ -1,5 +1,5 @@
 # Renders the score to music.ogg (desktop), music.mp3 (phones) and music.json, beside the baked content.
-# The Ogg file is exactly one turn of the loop. The MP3 runs on a little: loop it from "mp3LoopStart" for "seconds".
+# The Ogg file is exactly one turn of the loop. The MP3 is padded at each end: loop it from "mp3LoopStart" for "seconds".
 
 find_program(ABC2MIDI abc2midi REQUIRED)
 find_program(FLUIDSYNTH fluidsynth REQUIRED)

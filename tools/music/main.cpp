@@ -2,8 +2,8 @@
 //
 // Writes three files into FOLDER:
 //   loop.wav    exactly one turn of the loop
-//   padded.wav  one turn and a little of the next, for MP3, whose decoders disagree about where a file starts
-//   music.json  the length of a turn, and where one may start in the padded file
+//   padded.wav  one turn and a little more at each end, for MP3, whose decoders disagree about where a file starts
+//   music.json  the length of a turn, and where it starts in the padded file
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +20,10 @@
 namespace {
 
 constexpr int sampleRate = 44100;
-constexpr float peakLevel = 0.7f;     // 3 dB of headroom, since lossy coding overshoots.
-constexpr double longestTail = 15;    // Seconds that the last chord may ring on.
-constexpr double seamSearch = 0.05;   // Seconds before the first note in which the seam may lie.
-constexpr double paddingSeconds = 1;  // Far more than any decoder's delay.
+constexpr float peakLevel = 0.7f;       // 3 dB of headroom, since lossy coding overshoots.
+constexpr double longestTail = 15;      // Seconds that the last chord may ring on.
+constexpr double seamSearch = 0.05;     // Seconds before the first note in which the seam may lie.
+constexpr double paddingSeconds = 0.5;  // Far more than any decoder's delay.
 
 struct Frame {
     float left = 0;
@@ -80,15 +80,15 @@ std::string chunk(const std::string& tag, const std::string& body) {
     return tag + littleEndian(std::ssize(body), 4) + body;
 }
 
-// A 16-bit stereo WAV file that goes round the loop as far as is asked.
-std::string encode(const Sound& loop, std::size_t frames) {
+// A 16-bit stereo WAV file that goes round the loop, with `padding` frames more before it and after it.
+std::string encode(const Sound& loop, std::size_t padding) {
     constexpr long pcm = 1, channels = 2, bits = 16, frameBytes = channels * bits / 8;
     const std::string format = littleEndian(pcm, 2) + littleEndian(channels, 2) + littleEndian(sampleRate, 4) +
                                littleEndian(sampleRate * frameBytes, 4) + littleEndian(frameBytes, 2) +
                                littleEndian(bits, 2);
     std::string samples;
-    for (std::size_t i = 0; i < frames; ++i) {
-        const Frame& frame = loop[i % loop.size()];
+    for (std::size_t i = 0; i < loop.size() + 2 * padding; ++i) {
+        const Frame& frame = loop[(i + loop.size() - padding) % loop.size()];
         for (const float sample : {frame.left, frame.right}) {
             samples += littleEndian(std::lround(sample * std::numeric_limits<std::int16_t>::max()), 2);
         }
@@ -138,10 +138,10 @@ int main(int argc, char** argv) {
         startQuietly(loop);
         normalize(loop);
 
-        writeFile(folder / "loop.wav", encode(loop, length));
-        writeFile(folder / "padded.wav", encode(loop, length + framesIn(paddingSeconds)));
+        writeFile(folder / "loop.wav", encode(loop, 0));
+        writeFile(folder / "padded.wav", encode(loop, framesIn(paddingSeconds)));
         writeFile(folder / "music.json", "{\"seconds\": " + std::to_string(static_cast<double>(length) / sampleRate) +
-                                             ", \"mp3LoopStart\": " + std::to_string(paddingSeconds / 2) + "}\n");
+                                             ", \"mp3LoopStart\": " + std::to_string(paddingSeconds) + "}\n");
     } catch (const std::exception& error) {
         std::cerr << "loop-music: " << error.what() << '\n';
         return 1;
