@@ -2,7 +2,7 @@
 
 // room1
 
-// room2
+#include "rooms/room2/level2.h"
 
 // room3
 
@@ -16,7 +16,7 @@ RoomRegistry allRooms() {
     return {
         // level1
 
-        // level2
+        {"level2", room2::create},
 
         // level3
 

@@ -33,4 +33,8 @@ Level2::Level2(RoomHost& host, Clip clip) : StorageRoom(host, std::move(clip), p
     for (const Classes& classes : {panelContents(), containers(), devices(), locks()}) define(classes);
 }
 
+std::unique_ptr<RoomObject> room2::create(RoomHost& host, Clip clip) {
+    return std::make_unique<Level2>(host, std::move(clip));
+}
+
 }  // namespace mossgate

@@ -16,4 +16,8 @@ public:
     Doorkeeper vicount = Doorkeeper::asleep;
 };
 
+namespace room2 {
+std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip);
+}
+
 }  // namespace mossgate

@@ -126,7 +126,8 @@ std::vector<Scene> scenes() {
         {"z28", {offer({matchbox})}},
         {"z29", {useTargets({32, 33, 34, 35}), restoreBlinds}},
     };
-    for (const Lantern& lantern : lanterns) all.push_back({lantern.scene, {restoreLantern(lantern, LanternFrame::lit)}});
+    for (const Lantern& lantern : lanterns)
+        all.push_back({lantern.scene, {restoreLantern(lantern, LanternFrame::lit)}});
     for (Scene& scene : all) scene.script = {putToolsBack, when({}, scene.script)};
     return all;
 }

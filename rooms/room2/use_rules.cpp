@@ -118,7 +118,10 @@ UseRule placeEgg(int cup) {
 
 std::vector<UseRule> useRules() {
     std::vector<UseRule> rules{
-        {.item = ironKey, .target = 1, .sets = casketUnlocked, .effect = {hide("hhit1"), send("box_mc", 2), interAdFun}},
+        {.item = ironKey,
+         .target = 1,
+         .sets = casketUnlocked,
+         .effect = {hide("hhit1"), send("box_mc", 2), interAdFun}},
         {.item = scissors, .target = 17, .sets = parcelCut, .effect = {hide("panel4.hhit17"), send("panel4.obj17", 2)}},
         {.item = knob, .target = 18, .sets = knobFitted, .effect = {hide("hhit18"), send("draw1", 2), interAdFun}},
         {.item = screwdriver,

@@ -34,6 +34,8 @@ public:
 
     // Arms the use target of this number, a child of `holder`.
     void armTarget(const Clip& holder, int target);
+    // The glow stays.
+    void dropSelection() { dummy_.reset(); }
 
 private:
     void selectfun(int item);

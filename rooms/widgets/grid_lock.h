@@ -11,7 +11,7 @@ struct GridLock {
 
     struct Row {
         Parts cells;
-        std::vector<int> pattern;    // a frame for each cell
+        std::vector<int> pattern;   // a frame for each cell
         bool freezesWhole = false;  // the cells that may show any frame, too
     };
 

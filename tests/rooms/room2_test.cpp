@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(Room2, BackLeadsToTheParentSceneAndTheMatFallsBack) {
-    run("go bg1 hit12 pzhit2 back_btn; expect scene z13; touch back_btn; expect scene bg1; expect not visible back_btn");
+    run("go bg1 hit12 pzhit2 back_btn; expect scene z13; touch back_btn; expect scene bg1; expect not visible "
+        "back_btn");
     run("go bg1 hit16 mat_mc.mat_hit mat_mc.stobj2; go bg1 hit16; expect frame mat_mc 1");
     run("touch mat_mc.mat_hit; expect not visible mat_mc.stobj2; expect not visible wood_mc");
     run("go bg1 hit12 blw2; go bg1 hit15; expect not visible blw2; go bg1; expect not visible blw2");
