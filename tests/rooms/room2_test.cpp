@@ -1,4 +1,4 @@
-#include "rooms/room2/level2.h"
+#include "rooms/core/room.h"
 #include "tests/support/play.h"
 
 namespace mossgate {
@@ -13,7 +13,7 @@ protected:
         run("look");
     }
     // Stands for a delayed jump, which may take the player from any scene at any moment.
-    void jumpTo(std::string_view scene) { dynamic_cast<Level2&>(*player.room()).goTo(scene); }
+    void jumpTo(std::string_view scene) { dynamic_cast<Room&>(*player.room()).goTo(scene); }
 
     Player player{{.level = 2}};
 };
@@ -41,7 +41,7 @@ TEST_F(Room2, AnOpenedContainersIconShowsWhatIsLeft) {
 }
 
 TEST_F(Room2, TheSceneStaysCoveredWhileAPanelOrAnAnimationNeedsIt) {
-    playUpTo("use 2 hhit1");
+    run("go bg1 hit1 girl_mc.stobj1; go bg1 hit16 mat_mc.mat_hit mat_mc.stobj2; go bg1 hit3");
     run("select 2; tap hhit1; tap inventory.obj1; tap panel5.close5; wait 399; expect visible stop_panel");
     run("tap inventory.obj1; wait 1; expect frame box_mc 4; expect visible stop_panel");
     run("tap panel5.close5; expect not visible stop_panel");
@@ -107,13 +107,13 @@ TEST_F(Room2, TheEggsAreRefusedUntilAllAreFound) {
 }
 
 TEST_F(Room2, TheFullDoorLeadsStraightToTheDoorkeeper) {
-    playUpTo("Wake the doorkeeper");
+    playUpTo("brd_hit1");
     jumpTo("z26");
     run("expect scene z27; touch back_btn; expect scene bg1; expect not visible hit23");
 }
 
 TEST_F(Room2, TheBellWorksOnlyAfterTheDoorkeeperIsWokenAndOnlyOnce) {
-    playUpTo("Wake the doorkeeper");
+    playUpTo("brd_hit1");
     run("touch gir2hit; expect frame hole_mc 1; touch NBGSDB_240.girlhit; tap gir2hit; expect not visible back_btn");
     run("wait 800; tap NBGSDB_240.girlhit; tap gir2hit; expect frame hole_mc 3");
     run("wait 699; expect calls; wait 1; expect calls onShowInterstitialClick; until screen levelpage; expect calls");
