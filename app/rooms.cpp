@@ -6,7 +6,7 @@
 
 // room3
 
-// room4
+#include "rooms/room4/level4.h"
 
 // room5
 
@@ -20,7 +20,7 @@ RoomRegistry allRooms() {
 
         // level3
 
-        // level4
+        {"level4", room4::create},
 
         // level5
     };

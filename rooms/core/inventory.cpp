@@ -5,7 +5,6 @@ namespace {
 
 constexpr Point parkingPlace{0.45, -428.6};
 
-constexpr Glow iconGlow{.colour = 0xFFFFFF, .blur = 5, .strength = 4, .quality = 4};
 constexpr Glow slotGlow{.colour = 0xFFFFFF, .blur = 7, .strength = 5, .quality = 5};
 
 // The two alphas of a disabled arrow.

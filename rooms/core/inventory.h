@@ -9,6 +9,7 @@ namespace mossgate {
 class Inventory {
 public:
     static constexpr int pageSize = 5;
+    static constexpr Glow iconGlow{.colour = 0xFFFFFF, .blur = 5, .strength = 4, .quality = 4};
 
     struct Values {
         std::string_view container;

@@ -1,0 +1,26 @@
+#include "rooms/room4/level4.h"
+
+#include "rooms/room4/tea_room.h"
+
+namespace mossgate::room4 {
+namespace {
+
+template <class Row>
+std::vector<Row> joined(std::initializer_list<std::vector<Row>> tables) {
+    std::vector<Row> rows;
+    for (const std::vector<Row>& table : tables) rows.insert(rows.end(), table.begin(), table.end());
+    return rows;
+}
+
+}  // namespace
+
+std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip) {
+    StorageRoom::Values values = storage::deviceValues(4, heartKey);
+    values.navigation = navigation();
+    values.examining.panels = panels();
+    values.rules = joined({useRules(), theatreRules()});
+    values.classes = joined({furniture(), panelContents(), locks(), theatre(), wayOut()});
+    return std::make_unique<StorageRoom>(host, std::move(clip), std::move(values));
+}
+
+}  // namespace mossgate::room4
