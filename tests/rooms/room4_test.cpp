@@ -5,7 +5,7 @@ namespace {
 
 class TeaRoom : public testing::Test {
 protected:
-    void playUntil(std::string_view comment) { playWalkthrough(player, "room4", comment); }
+    void playUntil(std::string_view line) { playWalkthrough(player, "room4", line); }
     void play(std::string_view commands) { mossgate::play(player, commands); }
 
     Player player{{.level = 4}};
@@ -18,14 +18,14 @@ TEST_F(TeaRoom, LocksRefuseTheirCodeUntilTheClueIsFound) {
 }
 
 TEST_F(TeaRoom, ItemsUsedTooEarlyAreKept) {
-    playUntil("The candle thaws");
+    playUntil("examine 8");
     play("examine 8; use 21 panel8.hitstobj17; expect holds 21; expect frame panel8.pl 1");
     play("go bg1 hit11; use 22 hitstobj2; expect holds 22; expect frame place2.pl 1");
     play("go bg1 hit23; use 27 place8.hitstobj12; expect holds 27; expect frame place8 1");
 }
 
 TEST_F(TeaRoom, TheFourthPageWorksWhileAPanelIsOpen) {
-    playUntil("The book's watches");
+    playUntil("examine 12");
     play("examine 10; select 11; expect live storagedevice.stobj11; expect not visible panel11");
     play("use 13 panel10.hitstobj19; expect frame panel10.sh 5");
 }
@@ -37,22 +37,20 @@ TEST_F(TeaRoom, TheBrushKeepsItsSlotAndComesBackThoughThePanelWasClosed) {
 }
 
 TEST_F(TeaRoom, ABoxGoesOnlyWithItsLastEgg) {
-    playUntil("The tin holds");
+    playUntil("examine 4");
     play("examine 3; touch panel3.box.zs4 panel3.box.thing35 panel3.box.thing36 panel3.box.thing37; close");
     play("expect holds 3; examine 3; touch panel3.box.thing38; close; expect not holds 3");
 }
 
 TEST_F(TeaRoom, ALockSolvedJustBeforeLeavingStillOpens) {
-    playUntil("The missing cup");
-    play("examine 5; touch panel5.whtbx1_1885.zs7 panel5.whtbx1_1885.thing31");
-    play("examine 6; touch panel6.cluepapercopy_1891.zs8; go bg1 hit16; use 31 place6.hitstobj10");
+    playUntil("dial place6");
     play("dial place6.soll2.s 5 4 5 2 3 5 5 4 5 5 3 5 5 5 1; tap place6.soll2.s15; tap back_btn; tap hit2; settle");
     play("expect not holds 6; go bg1 hit16; expect live place6.thing1");
 }
 
 TEST_F(TeaRoom, EachActCountsOnlyItsOwnSwitches) {
-    playUntil("The play in five acts");
-    play("go bg1 hit11; use 22 hitstobj2; touch place2.pl.s3 place2.pl.s1 place2.pl.s3");
+    playUntil("use 22");
+    play("use 22 hitstobj2; touch place2.pl.s3 place2.pl.s1 place2.pl.s3");
     play("expect frame place2.pl 2; expect frame place2.pl.ss3 2; expect not visible hitstobj2");
     play("touch place2.pl.s2; expect frame place2.pl 3; use 24 hitstobj2; expect holds 24");
 
