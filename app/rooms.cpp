@@ -4,7 +4,7 @@
 
 #include "rooms/room2/level2.h"
 
-// room3
+#include "rooms/room3/level3.h"
 
 #include "rooms/room4/level4.h"
 
@@ -18,7 +18,7 @@ RoomRegistry allRooms() {
 
         {"level2", room2::create},
 
-        // level3
+        {"level3", room3::create},
 
         {"level4", room4::create},
 
