@@ -18,9 +18,8 @@ Step arm(ClipEvent event, std::string path, Steps steps) {
     };
 }
 
-// Delayed steps belong to no script: they run although the one that asked for them has stopped.
 Timer runLater(const Cue& cue, Millis delay, const Steps& steps) {
-    return cue.room.clip().after(delay, [steps, asked = Cue(cue.room, cue.self)] { steps.run(asked); });
+    return cue.room.clip().after(delay, [steps, asked = cue.forDelay()] { steps.run(asked); });
 }
 
 }  // namespace
@@ -39,6 +38,12 @@ bool Cue::sceneLeft() const {
 Cue Cue::forScript() const {
     Cue cue = *this;
     cue.script_ = true;
+    return cue;
+}
+
+Cue Cue::forDelay() const {
+    Cue cue = *this;
+    cue.script_ = false;
     return cue;
 }
 

@@ -24,6 +24,8 @@ public:
 
     // The same cue for a frame's script, which stops when its clip or its scene goes from under it.
     Cue forScript() const;
+    // And for delayed steps, which run although the script that asked for them has stopped.
+    Cue forDelay() const;
     bool stopped() const;
 
     template <class Level>
