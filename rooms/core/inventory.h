@@ -43,7 +43,9 @@ public:
 
     // The item keeps its slot while its icon is away. Only a held item's icon comes back.
     void hideIcon(int item) const { icon(item).hide(); }
-    void showIcon(int item) const { icon(item).setVisible(holds(item)); }
+    void showIcon(int item) const {
+        if (holds(item)) icon(item).show();
+    }
 
     // Moves the selection's glow to this item.
     void glow(int item) const;

@@ -60,15 +60,19 @@ void select(Player& player, int item) {
     settle(player);
 }
 
-void closePanel(Player& player) {
-    settle(player);
-    if (!player.room()) return;
-    for (const Clip& panel : player.room()->clip().children()) {
+Clip closeButton(Player& player) {
+    for (const Clip& panel : player.room() ? player.room()->clip().children() : std::vector<Clip>()) {
         if (!panel.visible() || !panel.name().starts_with("panel")) continue;
         for (const Clip& button : panel.children()) {
-            if (button.name().starts_with("close") && tapIfLive(player, button)) return settle(player);
+            if (button.name().starts_with("close") && player.live(button)) return button;
         }
     }
+    return {};
+}
+
+void closePanel(Player& player) {
+    settle(player);
+    if (tapIfLive(player, closeButton(player))) settle(player);
 }
 
 void returnTo(Player& player, std::string_view view) {

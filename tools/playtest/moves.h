@@ -15,7 +15,8 @@ void touch(Player& player, std::string_view path);
 Clip iconOf(Player& player, int item);
 // Turns the inventory's pages until the item shows, and taps it.
 void select(Player& player, int item);
-// Closes the examine panel, if one is open.
+// That of the open examine panel, if there is one.
+Clip closeButton(Player& player);
 void closePanel(Player& player);
 // Back, or round to the other wall, until that main view shows.
 void returnTo(Player& player, std::string_view view);
