@@ -65,14 +65,14 @@ Classes furniture() {
         {"tsg_1907", {TapBox{.button = "zs101"}}},
         {"NBGSDBcopy2_1756", {Clicker{.frames = 5}}},
 
-        // The same things at the edge of another scene.
+        // The same things, seen from another scene.
         {"bin_view", {ViewTwin{.opened = binOpen}}},
         {"cupboard_view", {ViewTwin{.opened = cupboardOpen}}},
         {"gap_view", {ViewTwin{.opened = rackFull}}},
-        {"rack_view", {ViewTwin{.opened = rackOpen}}},
+        {"rack_view", {ViewTwin{.opened = rackOpen, .holds = {mirror({cakeBox, teaBook})}}}},
         {"handle_view", {ViewTwin{.opened = bottomDrawerOpen}}},
         {"clock_view", {ViewTwin{.opened = clockRunning}}},
-        {"chocolate_view", {ViewTwin{.opened = chocolateCracked}}},
+        {"chocolate_view", {ViewTwin{.opened = chocolateCracked, .holds = {mirror({tulipKey})}}}},
     };
 }
 
