@@ -5,6 +5,7 @@
 #include <webp/encode.h>
 
 #include <atomic>
+#include <bit>
 #include <ctime>
 #include <fstream>
 #include <future>
@@ -14,12 +15,12 @@ namespace mossgate::bake {
 namespace {
 
 // Part of every hash: change it when the same sheet should give another picture.
-constexpr std::string_view recipe = "1";
+constexpr std::string_view recipe = "2";
 
 // Scenes make up most of the download, and show their flaws least.
 constexpr double largePixels = 600'000;
-constexpr float largeQuality = 76;
-constexpr float smallQuality = 86;
+constexpr float largeQuality = 66;
+constexpr float smallQuality = 76;
 
 template <class T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { release(pointer); })>;
@@ -41,24 +42,53 @@ Surface render(const Sheet& sheet, const std::string& place) {
     return surface;
 }
 
-// Undoes cairo's premultiplied alpha in place, and returns the box of what shows.
-Rect straighten(std::uint32_t* pixels, int width, int height) {
-    int left = width, top = height, right = 0, bottom = 0;
+Rect boxOfWhatShows(const std::uint32_t* pixels, int width, int height) {
+    Rect box;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t& pixel = pixels[y * width + x];
-            const std::uint32_t alpha = pixel >> 24;
-            if (alpha == 0) continue;
-            left = std::min(left, x), right = std::max(right, x + 1);
-            top = std::min(top, y), bottom = y + 1;
-            if (alpha == 255) continue;
-            const auto channel = [&](int shift) {
-                return std::min(255U, (pixel >> shift & 255) * 255 / alpha) << shift;
-            };
-            pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+        const std::uint32_t* row = pixels + y * width;
+        int left = 0;
+        int right = width;
+        while (left < right && row[left] == 0) ++left;
+        while (left < right && row[right - 1] == 0) --right;
+        box = box.joined({1.0 * left, 1.0 * y, 1.0 * (right - left), 1});
+    }
+    return box;
+}
+
+// Undoes cairo's premultiplied alpha in one block. The colour of a faint pixel is mostly rounding noise, which would
+// cost many bytes and show as nothing, so it gives way to the block's mean colour.
+void straightenBlock(std::uint32_t* corner, int stride, int width, int height) {
+    constexpr std::uint32_t trustedAlpha = 128;
+    const auto forEachPixel = [&](const auto& visit) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) visit(reinterpret_cast<std::uint8_t*>(corner + y * stride + x));
+        }
+    };
+    static_assert(std::endian::native == std::endian::little, "alpha is taken to be a pixel's last byte");
+    std::uint32_t sums[4]{};
+    forEachPixel([&](const std::uint8_t* pixel) {
+        for (int channel = 0; channel < 4; ++channel) sums[channel] += pixel[channel];
+    });
+    if (sums[3] == 0) return;
+    forEachPixel([&](std::uint8_t* pixel) {
+        const std::uint32_t weight = std::max<std::uint32_t>(pixel[3], trustedAlpha);
+        for (int channel = 0; channel < 3; ++channel) {
+            const std::uint32_t mean = sums[channel] * 255 / sums[3];
+            const std::uint32_t mixed = (pixel[channel] * 255 + mean * (weight - pixel[3])) / weight;
+            pixel[channel] = static_cast<std::uint8_t>(std::min(mixed, 255U));
+        }
+    });
+}
+
+void straighten(std::uint32_t* pixels, int stride, const Rect& box) {
+    constexpr int block = 8;
+    const int right = static_cast<int>(box.right());
+    const int bottom = static_cast<int>(box.bottom());
+    for (int y = static_cast<int>(box.y); y < bottom; y += block) {
+        for (int x = static_cast<int>(box.x); x < right; x += block) {
+            straightenBlock(pixels + y * stride + x, stride, std::min(block, right - x), std::min(block, bottom - y));
         }
     }
-    return right == 0 ? Rect{} : Rect::between({1.0 * left, 1.0 * top}, {1.0 * right, 1.0 * bottom});
 }
 
 std::string encode(std::uint32_t* pixels, int stride, const Rect& box, const std::string& place) {
@@ -67,6 +97,9 @@ std::string encode(std::uint32_t* pixels, int stride, const Rect& box, const std
     WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, box.width * box.height > largePixels ? largeQuality : smallQuality);
     WebPPictureInit(&picture);
     config.use_sharp_yuv = 1;
+    config.method = 5;
+    config.sns_strength = 70;
+    config.filter_strength = 70;
 
     std::string webp;
     picture.use_argb = 1;
@@ -97,7 +130,8 @@ Kiln::Fired fire(const Sheet& sheet, const std::string& place) {
     const Surface surface = render(sheet, place);
     auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     const int width = cairo_image_surface_get_width(surface.get());
-    Kiln::Fired fired{straighten(pixels, width, cairo_image_surface_get_height(surface.get()))};
+    Kiln::Fired fired{boxOfWhatShows(pixels, width, cairo_image_surface_get_height(surface.get()))};
+    straighten(pixels, width, fired.pixels);
     if (!fired.pixels.empty()) fired.webp = encode(pixels, width, fired.pixels, place);
     fired.seconds = threadSeconds() - start;
     return fired;
