@@ -10,7 +10,8 @@ Classes wayOut() {
     return {
         // The garden door and its padlock. The leaf swings between frames 3 and 4, and frame 4 is passed over.
         {"gahte_1678",
-         {Receptacle{.target = 14, .used = doorUnlocked, .done = 2}, ExitAnimation{.from = 3, .delays = {400ms, 0ms}}}},
+         {Receptacle{.target = 14, .used = doorUnlocked, .done = 2, .offers = {send("l", 4)}},
+          ExitAnimation{.from = 3, .delays = {400ms, 0ms}}}},
         {"lck_1679", {Animation{.to = 4, .blocks = false}}},
 
         // The butler answers once the door is unlocked, and goes ahead at the next tap.
