@@ -1,6 +1,6 @@
 #include "app/rooms.h"
 
-// room1
+#include "rooms/room1/level1.h"
 
 #include "rooms/room2/level2.h"
 
@@ -14,7 +14,7 @@ namespace mossgate {
 
 RoomRegistry allRooms() {
     return {
-        // level1
+        {"level1", room1::create},
 
         {"level2", room2::create},
 

@@ -79,6 +79,10 @@ Step showIcon(int item) {
     return [=](const Cue& cue) { cue.room.inventory().showIcon(item); };
 }
 
+void glowfun(const Cue& cue) {
+    cue.room.inventory().clearGlow();
+}
+
 int CounterItem::held(Room& room) const {
     return room.countSet(taken, first, last) - room.piecesSpent(item);
 }

@@ -18,6 +18,8 @@ Step discard(int item);
 // The item stays in its slot while it is at work in a scene.
 Step hideIcon(int item);
 Step showIcon(int item);
+// Only the glow goes out: what was selected stays selected.
+void glowfun(const Cue& cue);
 
 // An item that is collected piece by piece. The first piece gives it its slot.
 struct CounterItem {

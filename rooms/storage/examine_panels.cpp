@@ -5,6 +5,11 @@ namespace mossgate {
 ExaminePanels::ExaminePanels(Room& room, Values values, std::function<void(int)> afterClose)
     : room_(room), values_(std::move(values)), afterClose_(std::move(afterClose)) {}
 
+bool ExaminePanels::has(int item) const {
+    return std::any_of(values_.panels.begin(), values_.panels.end(),
+                       [&](const Panel& panel) { return panel.item == item; });
+}
+
 bool ExaminePanels::open(int item) {
     const auto found = std::find_if(values_.panels.begin(), values_.panels.end(),
                                     [&](const Panel& panel) { return panel.item == item; });

@@ -34,6 +34,7 @@ public:
     ExaminePanels(const ExaminePanels&) = delete;
     ExaminePanels& operator=(const ExaminePanels&) = delete;
 
+    bool has(int item) const;
     // Opens the item's panel, if it has one that may open now.
     bool open(int item);
 
