@@ -156,6 +156,7 @@ void Desktop::present(const Stage& stage) {
     canvas_.draw(list, stage.screen());
     SDL_RenderPresent(renderer_.get());
     shown_ = std::move(list);
+    ++framesDrawn_;
     log("frame");
 }
 

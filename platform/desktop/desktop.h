@@ -23,6 +23,10 @@ public:
     // Until the game exits or the window is closed.
     void run(Stage& stage);
 
+    // Draws the stage, unless the window shows that picture already.
+    void present(const Stage& stage);
+    int framesDrawn() const { return framesDrawn_; }
+
 private:
     struct Video {
         Video();
@@ -41,7 +45,6 @@ private:
     void handle(const SDL_Event& event, Stage& stage);
     void handleWindow(const SDL_WindowEvent& event, Stage& stage);
     Point onScreen(int x, int y) const;
-    void present(const Stage& stage);
 
     Options options_;
     Video video_;
@@ -54,6 +57,7 @@ private:
     Point screenSize_;
     std::mt19937 random_{std::random_device()()};
     std::optional<DisplayList> shown_;  // nothing, when the window has lost its picture
+    int framesDrawn_ = 0;
     bool running_ = true;
 };
 

@@ -1,0 +1,199 @@
+// Replays the whole game through the desktop's window, and prints each figure beside its floor from the same run.
+
+#include <webp/decode.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/desktop/desktop.h"
+#include "tools/playtest/script.h"
+
+namespace mossgate {
+namespace {
+
+using Samples = std::vector<double>;  // milliseconds
+
+template <class Work>
+double timeOf(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(Samples samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1);
+}
+
+// A line of /proc/self/status, in MiB: VmRSS is the memory in use, and VmHWM its peak.
+double memory(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == name + ":") status >> kibibytes;
+    }
+    return kibibytes / 1024;
+}
+
+// Of the pictures that fill a scene, the one of middling size in bytes.
+std::vector<unsigned char> typicalScene() {
+    const ContentFiles content(findContentFolder(), bundleNames());
+    std::multimap<std::uint32_t, PictureId> bySize;
+    for (PictureId id = 0; const Picture& picture : content.library().pictures()) {
+        if (picture.height >= stageRect.height * pixelsPerUnit && picture.width > picture.height)
+            bySize.emplace(picture.size, id);
+        ++id;
+    }
+    return content.webp(std::next(bySize.begin(), std::ssize(bySize) / 2)->second);
+}
+
+struct Floors {
+    std::string renderer;
+    double decode = 0;  // to a texture
+    double present = 0;
+    double memory = 0;
+};
+
+// A bare SDL window that shows one picture, with none of the game's drawing code.
+Floors measureFloors() {
+    const std::vector<unsigned char> webp = typicalScene();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    const SdlOwned<SDL_Window, SDL_DestroyWindow> window(
+        created(SDL_CreateWindow("floor", 0, 0, 1280, 810, 0), "a window"));
+    const SdlRenderer renderer(created(SDL_CreateRenderer(window.get(), -1, 0), "a renderer"));
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer.get(), &info);
+
+    Floors floors{.renderer = std::string(SDL_GetCurrentVideoDriver()) + ", " + info.name};
+    Samples decoding;
+    Samples presenting;
+    for (int round = 0; round < 41; ++round) {
+        SdlTexture texture;
+        decoding.push_back(timeOf([&] {
+            int width = 0;
+            int height = 0;
+            const SdlOwned<std::uint8_t, WebPFree> pixels(WebPDecodeBGRA(webp.data(), webp.size(), &width, &height));
+            texture.reset(
+                SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height));
+            SDL_UpdateTexture(texture.get(), nullptr, pixels.get(), 4 * width);
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        }));
+        presenting.push_back(timeOf([&] {
+            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+            SDL_RenderPresent(renderer.get());
+        }));
+        if (round == 0) floors.memory = memory("VmHWM");
+    }
+    floors.decode = percentile(decoding, 0.5);
+    floors.present = percentile(presenting, 0.5);
+    return floors;
+}
+
+std::vector<std::string> inputOfWholeGame() {
+    std::vector<std::string> input;
+    Player player({});
+    player.onInput = [&](const std::string& line) { input.push_back(line); };
+    for (const ScriptLine& line : readScript(MOSSGATE_WALKTHROUGHS "/game.play")) runCommand(player, line.text);
+    return input;
+}
+
+struct Latencies {
+    Samples sceneChanges;
+    Samples others;
+};
+
+// Times each input and each frame, from its cause to its picture. `period` is that of the display.
+Latencies replay(Desktop& desktop, const std::vector<std::string>& input, Millis period) {
+    Latencies latencies;
+    Player player({});
+    const auto measure = [&](const auto& cause) {
+        const auto view = [&] { return std::pair(player.screen(), player.scene()); };
+        const auto viewBefore = view();
+        const int framesBefore = desktop.framesDrawn();
+        const double time = timeOf([&] {
+            cause();
+            desktop.present(player.stage());
+        });
+        if (desktop.framesDrawn() == framesBefore) return;
+        (view() == viewBefore ? latencies.others : latencies.sceneChanges).push_back(time);
+        SDL_PumpEvents();
+    };
+    for (const std::string& line : input) {
+        if (!line.starts_with("wait ")) {
+            measure([&] { runCommand(player, line); });
+            continue;
+        }
+        for (Millis left(std::stoi(line.substr(5))); left >= 0ms; left -= period) {
+            measure([&] { player.wait(std::min(left, period)); });
+        }
+    }
+    return latencies;
+}
+
+struct Rest {
+    int frames = 0;
+    double percentOfCore = 0;
+};
+
+// The real loop on the real clock, with the music playing.
+Rest measureRest(Desktop& desktop) {
+    constexpr Millis settling = 2s;
+    constexpr Millis span = 20s;
+    Game game(gameContent().library(), desktop.services());
+    game.root().startAtLevel(1);
+    Rest rest;
+    game.stage().root().after(settling, [&] {
+        game.stage().root().after(span, [&, frames = desktop.framesDrawn(), start = std::clock()] {
+            const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+            rest = {desktop.framesDrawn() - frames, 100 * seconds / std::chrono::duration<double>(span).count()};
+            desktop.services().application.exit();
+        });
+    });
+    desktop.run(game.stage());
+    return rest;
+}
+
+double contentMegabytes() {
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(findContentFolder())) bytes += file.file_size();
+    return static_cast<double>(bytes) / 1e6;
+}
+
+void row(const char* figure, const char* unit, double measured, double floor, double target) {
+    std::printf("%-44s %9.2f %9.2f %9.2f  %-4s %s\n", figure, measured, floor, target, unit,
+                measured <= target ? "holds" : "MISSED");
+}
+
+void bench() {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // waiting for the display is not work
+    const Floors floors = measureFloors();
+    const std::vector<std::string> input = inputOfWholeGame();
+    Desktop desktop(gameContent(), findContentFolder() / "music.ogg", {.windowed = true});
+
+    const Latencies latencies = replay(desktop, input, 16ms);
+    const double peakOfOne = memory("VmHWM");
+    for (int game = 2; game <= 10; ++game) replay(desktop, input, 1s);
+    const double peakOfTen = memory("VmHWM");
+    const Rest rest = measureRest(desktop);
+
+    std::printf("%s; %zu changes of scene and %zu other frames\n\n", floors.renderer.c_str(),
+                latencies.sceneChanges.size(), latencies.others.size());
+    std::printf("%-44s %9s %9s %9s\n", "", "measured", "floor", "target");
+    const double scene = floors.decode + floors.present;
+    row("change of scene, 99th percentile", "ms", percentile(latencies.sceneChanges, 0.99), scene, 1.5 * scene);
+    row("any other tap or frame, 99th percentile", "ms", percentile(latencies.others, 0.99), floors.present,
+        3 * floors.present);
+    row("peak memory over one game", "MiB", peakOfOne, floors.memory, floors.memory + 45);
+    row("peak memory over ten games", "MiB", peakOfTen, peakOfOne, peakOfOne + 1);
+    row("at rest in a room: frames drawn", "", rest.frames, 0, 0);
+    row("at rest in a room: share of a core", "%", rest.percentOfCore, 0, 0.5);
+    row("baked content", "MB", contentMegabytes(), 0, 20);
+}
+
+}  // namespace
+}  // namespace mossgate
+
+int main() try { mossgate::bench(); } catch (const std::exception& error) {
+    std::fprintf(stderr, "bench: %s\n", error.what());
+    return 1;
+}
