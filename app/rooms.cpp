@@ -8,7 +8,7 @@
 
 #include "rooms/room4/level4.h"
 
-// room5
+#include "rooms/room5/level5.h"
 
 namespace mossgate {
 
@@ -22,7 +22,7 @@ RoomRegistry allRooms() {
 
         {"level4", room4::create},
 
-        // level5
+        {"level5", room5::create},
     };
 }
 

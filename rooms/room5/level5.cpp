@@ -1,0 +1,31 @@
+#include "rooms/room5/level5.h"
+
+#include "rooms/room5/tables.h"
+
+namespace mossgate::room5 {
+namespace {
+
+void giveMorningStar(const Cue& cue) {
+    cue.room.inventory().add(star);
+}
+
+}  // namespace
+
+std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip) {
+    StorageRoom::Values values = storage::deviceValues(5, itemCount);
+    values.room.inventory.lastPage = 5;
+    values.room.inventory.slotGlows = false;
+    values.room.afterPickUp = afterPickUp();
+    values.navigation = navigation();
+    values.examining.panels = panels();
+    values.rules = useRules();
+    values.atStart = {giveMorningStar};
+
+    auto room = std::make_unique<StorageRoom>(host, std::move(clip), std::move(values));
+    for (const Classes& classes : {panelContents(), containers(), receptacles(), flowerPots(), locks(), glimpses()}) {
+        room->define(classes);
+    }
+    return room;
+}
+
+}  // namespace mossgate::room5
