@@ -16,13 +16,23 @@ struct Pot {
 };
 
 constexpr std::array<Pot, 8> pots{{
-    {.target = 6, .className = "potscopy_2318", .flower = 29, .inBloom = 6, .advertises = true, .twinClass = "f7ugj_2071"},
+    {.target = 6,
+     .className = "potscopy_2318",
+     .flower = 29,
+     .inBloom = 6,
+     .advertises = true,
+     .twinClass = "f7ugj_2071"},
     {.target = 7, .className = "pots_2068", .flower = 30, .inBloom = 6},
     {.target = 8, .className = "potscopy6_2080", .flower = 31, .inBloom = 4},
     {.target = 9, .className = "pots_2065", .flower = 32, .inBloom = 6},
     {.target = 10, .className = "potscopy3_2117", .flower = 33, .inBloom = 4, .advertises = true},
     {.target = 11, .className = "potscopy5_2077", .flower = 34, .inBloom = 4},
-    {.target = 12, .className = "potscopy4_2319", .flower = 35, .inBloom = 4, .advertises = true, .twinClass = "zresf_2114"},
+    {.target = 12,
+     .className = "potscopy4_2319",
+     .flower = 35,
+     .inBloom = 4,
+     .advertises = true,
+     .twinClass = "zresf_2114"},
     {.target = 13, .className = "potscopy2_2074", .flower = 36, .inBloom = 4},
 }};
 
@@ -69,9 +79,11 @@ Classes flowerPots() {
         };
         classes.push_back(
             {pot.className,
-             {Receptacle{.target = pot.target, .used = watered, .done = pot.inBloom, .step = step, .offers = {flower}}}});
-        classes.push_back(pot.twinClass ? ClassRow{pot.twinClass, view(flower)}
-                                        : ClassRow{numbered("farPot", pot.target), view(mirrorPieces(bouquet, {pot.flower}))});
+             {Receptacle{
+                 .target = pot.target, .used = watered, .done = pot.inBloom, .step = step, .offers = {flower}}}});
+        classes.push_back(pot.twinClass
+                              ? ClassRow{pot.twinClass, view(flower)}
+                              : ClassRow{numbered("farPot", pot.target), view(mirrorPieces(bouquet, {pot.flower}))});
     }
     return classes;
 }
