@@ -12,8 +12,8 @@ struct Locked {
     Step restore() const { return when(opened, {send(clip, openFrame)}); }
 
     // Its own scene leads to the lock until it is open.
-    Steps leadingTo(const std::string& lockScene, const std::string& button) const {
-        return {link(button, lockScene), when(opened, {hide(button)}), restore()};
+    Step leadsTo(const std::string& lockScene, const std::string& button) const {
+        return when({}, {link(button, lockScene), when(opened, {hide(button), send(clip, openFrame)})});
     }
 };
 
@@ -38,6 +38,7 @@ Navigation::Values scenes() {
         when(doorUnlocked, {hide("hit20")}),
         when(th(magnet), {hide("hit1")}),
         mirror({magnet, invitation, phone, brush}),
+        when(deskOpen, {send("place2", 4), mirror({toolRoll, envelope, sketchbook}, "place2")}),
         icebox.restore(),
         restoreClock,
         seaChest.restore(),
@@ -58,25 +59,25 @@ Navigation::Values scenes() {
                 {"zoom2"},  // the desk
                 {"zoom3"},  // the goldfish bowl
                 {"zoom4", {set(easelSeen)}},
-                {"zoom5", icebox.leadingTo("zoom7", "zss1")},
+                {"zoom5", {icebox.leadsTo("zoom7", "zss1"), cupboard.restore()}},
                 {.label = "zoom7", .parent = "zoom5"},
                 {"zoom8", {offer({invitation})}},
                 {"zoom9", {restoreClock}},
-                {"zoom10", coop.leadingTo("zoom28", "zss2")},
+                {"zoom10", {coop.leadsTo("zoom28", "zss2")}},
                 {.label = "zoom28", .parent = "zoom10"},
                 {"zoom11", {set(vanesSeen)}},
-                {"zoom13", cupboard.leadingTo("zoom29", "zss3")},
+                {"zoom13", {cupboard.leadsTo("zoom29", "zss3")}},
                 {.label = "zoom29", .parent = "zoom13"},
                 {"zoom15", {link("zss4", "zoom16"), mirror({brush}), restoreFarHen}},
                 {.label = "zoom16", .script = {offer({brush}), restoreHen("place3")}, .parent = "zoom15"},
                 {"zoom17"},  // the blind, and the mural behind it
                 {.label = "zoom30", .parent = "zoom17"},
-                {"zoom18", seaChest.leadingTo("zoom19", "zss5")},
+                {"zoom18", {seaChest.leadsTo("zoom19", "zss5")}},
                 {.label = "zoom19", .parent = "zoom18"},
                 {"zoom20", {link("zss6", "zoom22"), restoreTiles}},
                 {.label = "zoom22", .script = {restoreTiles}, .parent = "zoom20"},
                 {"zoom23", {offer({phone})}},
-                {"zoom24", lacquerBox.leadingTo("zoom25", "zss61")},
+                {"zoom24", {lacquerBox.leadsTo("zoom25", "zss61")}},
                 {.label = "zoom25", .parent = "zoom24"},
                 {"zoom26"},  // the cabinet, and its switches
                 {.label = "zoom32", .parent = "zoom26"},

@@ -44,15 +44,12 @@ struct Board {
 
 }  // namespace
 
-// The deal waits for the scene's script, which may yet open the container and take the tiles away.
 void TileSwap::operator()(const Cue& cue) const {
     const auto board = std::make_shared<Board>(Board{*this, tiles.of(cue.self)});
-    cue.self.after(0ms, [board, &room = cue.room, self = cue.self] {
-        board->deal(room.host());
-        for (const Clip& tile : board->tiles) {
-            tile.onPress([board, &room, self, tile] { board->press({room, self}, tile); });
-        }
-    });
+    board->deal(cue.room.host());
+    for (const Clip& tile : board->tiles) {
+        tile.onPress([board, &room = cue.room, self = cue.self, tile] { board->press({room, self}, tile); });
+    }
 }
 
 }  // namespace mossgate
