@@ -54,7 +54,7 @@ Classes furniture() {
                      .offers = {offer({tulipKey})}}}},
         {"chick_1737", {RevealBox{.open = 3, .holds = {offer({casket})}}}},
 
-        // On the floor: tea chest, footstool, teapot, cat.
+        // On the floor: tea chest, footstool, teapot, spaniel.
         {"redboxcopy_1635",
          {TapBox{.button = "zs1", .opened = teaChestLidUp}, Receptacle{.target = 8,
                                                                        .used = teaChestUnlocked,

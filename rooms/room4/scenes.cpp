@@ -60,7 +60,7 @@ Navigation::Values navigation() {
                 {"zoom37", {offer({scroll})}},
                 {"zoom39"},  // the egg cabinet
                 {"zoom40", {offer({cakeKnife})}},
-                {"zoom41"},                               // the cat
+                {"zoom41"},                               // the spaniel
                 {.label = "zoom42", .parent = "zoom31"},  // the sofa's embroidery
                 {.label = "zoom43", .parent = "zoom39"},  // the cabinet's sun half
                 {.label = "zoom44", .parent = "zoom39"},  // and its moon half
