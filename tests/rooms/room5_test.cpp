@@ -33,7 +33,7 @@ TEST_F(Room5, TheChestNeedsTheHotelsSecondDoorThoughNotItsWholeSwing) {
 }
 
 TEST_F(Room5, TheOtherDialLocksRefuseTheirCodesUntilTheirCluesAreOut) {
-    playUpTo("# In the shed");
+    playUpTo("zss8");
     run("go bg1 hit4 door.zss2 zss5 zss10; dial sot4.s 2 6 7 4; expect not flag open5");
     run("go bg1 hit4 door.zss2 zss4; dial sot2.s 1 3 2 4; expect not flag open2");
     run("go bg1 hit5; go bg1 hit4 door.zss2 zss4; dial sot2.s 1 3 2 4; expect calls interAdFun");
