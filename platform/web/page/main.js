@@ -1,0 +1,65 @@
+// Loads the game, joins it to the browser and starts it.
+
+import { Application } from "./application.js";
+import { Canvas } from "./canvas.js";
+import { Content } from "./content.js";
+import { download, DownloadError } from "./download.js";
+import { followBackButton, followPointer, followVisibility } from "./input.js";
+import { Loop } from "./loop.js";
+import instantiate from "./mossgate.js";
+import { hideNotice, showNotice } from "./notice.js";
+import { PictureCache } from "./picture_cache.js";
+import { Sound } from "./sound.js";
+import { storage } from "./storage.js";
+
+// Aborted when the game is over, by the player's wish or by a failure. All that the page does ends with it.
+const life = new AbortController();
+const { signal } = life;
+
+function end(message, offer) {
+    if (signal.aborted) return;
+    life.abort();
+    showNotice(message, offer);
+}
+
+function fail(error) {
+    console.error(error);
+    const advice = error instanceof DownloadError ? " Check your connection." : "";
+    end(`The game could not be loaded.${advice}`, "Try again");
+}
+
+async function main() {
+    hideNotice();
+    const [wasm, content] = await Promise.all([download("mossgate.wasm"), Content.open("content")]);
+    const program = await instantiate({ wasmBinary: await wasm.arrayBuffer() });
+
+    const bundles = program.bundleNames();
+    const files = [...bundles.flatMap((name) => [`${name}.json`, `${name}.pack`]), "music.json", "music.mp3"];
+    const sound = new Sound(signal);
+    const application = new Application(signal, {
+        progress: () => content.progress(files),
+        // A page may not close itself.
+        exit: () => end("Thank you for playing.", "Play again"),
+    });
+    const game = new program.Game({ storage, sound, application });
+    const addBundle = async (name) => game.addBundle(name, await content.text(`${name}.json`));
+
+    const [shell, ...rooms] = bundles;
+    await addBundle(shell);
+    const stage = game.start();
+    const element = document.querySelector("canvas");
+    const canvas = new Canvas(element, stage.screen(), new PictureCache(program, stage, content));
+    const loop = new Loop(stage, canvas, signal, fail);
+    followPointer(element, stage, loop, signal);
+    followBackButton(stage, loop, signal);
+    followVisibility(stage, loop, signal);
+
+    // So far only what the preloader shows has been fetched. The manifests go next, so that the rooms are in the
+    // library before the last byte lets the preloader end.
+    await loop.start();
+    for (const name of rooms) await addBundle(name);
+    await content.fetchAll(files);
+    await sound.load(await content.blob("music.mp3"), JSON.parse(await content.text("music.json")));
+}
+
+main().catch(fail);

@@ -1,0 +1,69 @@
+// Decoding takes a phone some frames, so this holds a few whole scenes: Back and turning round then cost nothing.
+const mostCachedPixels = 16_000_000;
+
+const keyOf = ({ picture, glow }) => (glow ? `${picture} ${JSON.stringify(glow)}` : picture);
+const pixelsIn = ({ bitmap }) => bitmap.width * bitmap.height;
+
+function imageDataOf(bitmap) {
+    const { width, height } = bitmap;
+    const scratch = Object.assign(document.createElement("canvas"), { width, height });
+    const context = scratch.getContext("2d", { willReadFrequently: true });
+    context.drawImage(bitmap, 0, 0);
+    return context.getImageData(0, 0, width, height);
+}
+
+// Decodes pictures when they are first shown, and lets go of the longest unseen when they take too much room.
+export class PictureCache {
+    #program;
+    #stage;
+    #content;
+    #entries = new Map(); // the longest unseen first
+    #pixels = 0;
+
+    constructor(program, stage, content) {
+        this.#program = program;
+        this.#stage = stage;
+        this.#content = content;
+    }
+
+    // Makes all the sprites' bitmaps ready, decoding the missing ones side by side. One call at a time.
+    async prepare(sprites) {
+        const wanted = new Map(sprites.map((sprite) => [keyOf(sprite), sprite]));
+        const missing = [...wanted].filter(([key]) => !this.#entries.has(key));
+        await Promise.all(missing.map(async ([key, sprite]) => this.#add(key, await this.#decode(sprite))));
+        for (const key of wanted.keys()) this.#add(key, this.#take(key));
+
+        for (const key of this.#entries.keys()) {
+            if (this.#pixels <= mostCachedPixels || wanted.has(key)) break;
+            this.#take(key).bitmap.close();
+        }
+    }
+
+    // {bitmap, margin}. A halo reaches beyond each edge of its picture by the margin.
+    of(sprite) {
+        return this.#entries.get(keyOf(sprite));
+    }
+
+    #add(key, entry) {
+        this.#entries.set(key, entry);
+        this.#pixels += pixelsIn(entry);
+    }
+
+    #take(key) {
+        const entry = this.#entries.get(key);
+        this.#entries.delete(key);
+        this.#pixels -= pixelsIn(entry);
+        return entry;
+    }
+
+    async #decode({ picture, glow }) {
+        const { file, offset, size } = this.#stage.picture(picture);
+        const webp = new Blob([await this.#content.blob(file, offset, size)], { type: "image/webp" });
+        const bitmap = await createImageBitmap(webp);
+        if (!glow) return { bitmap, margin: 0 };
+
+        const halo = this.#program.haloOf(imageDataOf(bitmap), glow);
+        bitmap.close();
+        return { bitmap: await createImageBitmap(halo), margin: this.#program.haloMargin(glow) };
+    }
+}

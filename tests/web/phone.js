@@ -1,0 +1,176 @@
+// The built site, on a plain static server, in a Chromium that acts as a phone.
+
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { after, before } from "node:test";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+export const project = fileURLToPath(new URL("../..", import.meta.url));
+export const seed = 7;
+
+const stage = { width: 1280, height: 810 };
+
+// Runs in the page before the game, which has no hooks for tests: this takes over the browser's clock and chance,
+// and counts what is drawn and played.
+function instrument(seed) {
+    const probe = (window.probe = { time: 0, frames: 0, music: [] });
+    performance.now = () => probe.time;
+    crypto.getRandomValues = (numbers) => numbers.fill(seed);
+
+    const spy = (type, method, note) => {
+        const real = type.prototype[method];
+        type.prototype[method] = function (...values) {
+            note(this);
+            return real.apply(this, values);
+        };
+    };
+    spy(CanvasRenderingContext2D, "fillRect", () => ++probe.frames);
+    spy(AudioBufferSourceNode, "start", ({ loop, loopEnd, buffer }) =>
+        probe.music.push(loop && loopEnd < buffer.duration ? "loop" : "once"));
+    spy(AudioBufferSourceNode, "stop", () => probe.music.push("stop"));
+    spy(BaseAudioContext, "decodeAudioData", () => (probe.loaded = true)); // the last thing that loading does
+}
+
+// Gives a function that makes a new phone for a test. The server and the browser last as long as the suite.
+export function usePhones() {
+    let server, browser, address;
+    before(async () => {
+        const options = ["--bind", "127.0.0.1", "--directory", `${project}/build/web/site`];
+        server = spawn("python3", ["-u", "-m", "http.server", "0", ...options], { stdio: ["ignore", "pipe", "ignore"] });
+        address = String(await once(server.stdout, "data")).match(/http:[^)]+/)[0];
+        browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
+    });
+    after(async () => {
+        server.kill();
+        await browser?.close();
+    });
+    return async (test, { density = 1 } = {}) => {
+        const viewport = { width: 844, height: 390 };
+        const context = await browser.newContext({ viewport, deviceScaleFactor: density, hasTouch: true, isMobile: true });
+        test.after(() => context.close());
+        await context.addInitScript(instrument, seed);
+        const page = await context.newPage();
+        return new Phone(address, page, await context.newCDPSession(page));
+    };
+}
+
+class Phone {
+    errors = [];
+    log = []; // the game's own
+    #address;
+    #devtools;
+
+    constructor(address, page, devtools) {
+        this.#address = address;
+        this.page = page;
+        this.#devtools = devtools;
+        page.on("pageerror", (error) => this.errors.push(error.message));
+        page.on("console", (line) => {
+            if (line.type() === "error") this.errors.push(line.text());
+            if (line.type() === "debug") this.log.push(line.text());
+        });
+    }
+
+    visit() {
+        return this.page.goto(this.#address);
+    }
+
+    // The clock stands still meanwhile, so the game begins as it does on the desktop: with everything loaded.
+    async open() {
+        await this.visit();
+        await this.loaded();
+    }
+
+    loaded() {
+        return this.page.waitForFunction(() => window.probe.loaded);
+    }
+
+    probe() {
+        return this.page.evaluate(() => window.probe);
+    }
+
+    async store() {
+        return JSON.parse(await this.page.evaluate(() => localStorage.getItem("Mossgate")));
+    }
+
+    // Lines of bare input, as `playtest --record` writes them.
+    async play(lines) {
+        for (const line of lines) {
+            const [command, ...words] = line.split(" ");
+            await this[command](...words.map(Number));
+        }
+    }
+
+    wait(time) {
+        return this.page.evaluate((time) => (window.probe.time += time), time);
+    }
+
+    async tap(x, y) {
+        await this.press(x, y);
+        await this.#touch("touchEnd");
+    }
+
+    press(x, y) {
+        return this.#touch("touchStart", { x, y });
+    }
+
+    move(x, y) {
+        return this.#touch("touchMove", { x, y });
+    }
+
+    async release(x, y) {
+        await this.move(x, y);
+        await this.#touch("touchEnd");
+    }
+
+    cancel() {
+        return this.#touch("touchCancel");
+    }
+
+    // The browser's Back. The page steps forward again by itself.
+    async key() {
+        await this.page.evaluate(() => new Promise((resolve) => {
+            addEventListener("popstate", () => history.state && resolve());
+            history.back();
+        }));
+    }
+
+    activate() {
+        return this.#setHidden(false);
+    }
+
+    deactivate() {
+        return this.#setHidden(true);
+    }
+
+    // Waits until the canvas shows the game as it is now. The page cannot know that its clock has jumped, so a
+    // resize wakes it; twice, since the first frame may be one that it was already decoding.
+    async redraw() {
+        for (let round = 0; round < 2; ++round) {
+            await this.page.evaluate(async () => {
+                const before = window.probe.frames;
+                dispatchEvent(new Event("resize"));
+                while (window.probe.frames === before) await new Promise(requestAnimationFrame);
+            });
+        }
+    }
+
+    async shot(path) {
+        await this.redraw();
+        return this.page.screenshot({ path });
+    }
+
+    #touch(type, ...points) {
+        const { width, height } = this.page.viewportSize();
+        const touchPoints = points.map(({ x, y }) => ({ x: (x * width) / stage.width, y: (y * height) / stage.height }));
+        return this.#devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
+    }
+
+    #setHidden(value) {
+        return this.page.evaluate((value) => {
+            Object.defineProperty(document, "hidden", { value, configurable: true });
+            document.dispatchEvent(new Event("visibilitychange"));
+        }, value);
+    }
+}
