@@ -46,6 +46,9 @@ val haloOfImageData(const val& picture, const Glow& glow) {
 
 }  // namespace
 
+// Not inline: the call is what makes the linker keep this file, and the bindings below with it.
+StageView::StageView(Stage& stage, const Library& library) : stage_(stage), library_(library) {}
+
 double StageView::nextDue() const {
     const std::optional<Millis> due = stage_.nextDue();
     return due ? static_cast<double>(due->count()) : std::numeric_limits<double>::infinity();

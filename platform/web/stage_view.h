@@ -10,7 +10,7 @@ namespace mossgate {
 class StageView {
 public:
     // Both must outlive the view.
-    StageView(Stage& stage, const Library& library) : stage_(stage), library_(library) {}
+    StageView(Stage& stage, const Library& library);
 
     void advanceTo(double time) { stage_.advanceTo(Millis(static_cast<Millis::rep>(time))); }
     double nextDue() const;  // infinity, if nothing is due

@@ -13,16 +13,18 @@ export function folderFor(name) {
     return folder;
 }
 
+function run(options, input) {
+    return execFileSync(`${project}/build/playtest`, ["--seed", seed, ...options], { input, encoding: "utf8" });
+}
+
 // Gives the last answer.
 export function playtest(lines, ...options) {
-    const input = lines.join("\n");
-    const answers = execFileSync(`${project}/build/playtest`, ["--seed", seed, ...options], { input, encoding: "utf8" });
-    return JSON.parse(answers.trim().split("\n").at(-1));
+    return JSON.parse(run(options, lines.join("\n")).trim().split("\n").at(-1));
 }
 
 // The bare input that a script comes down to.
 export function record(folder, script, ...options) {
-    execFileSync(`${project}/build/playtest`, ["--seed", seed, "--record", `${folder}/input.play`, ...options, script]);
+    run(["--record", `${folder}/input.play`, ...options, script]);
     return fs.readFileSync(`${folder}/input.play`, "utf8").trim().split("\n");
 }
 

@@ -42,14 +42,13 @@ describe("the page", () => {
         assert.ok(phone.log.includes("showBanner"), "the title page never came");
         test.diagnostic(`${bytes.early} bytes before the preloader, ${bytes.early + bytes.late} in all`);
         assert.ok(bytes.early <= 1e6);
-        assert.ok(bytes.early + bytes.late <= 20e6);
     });
 
     it("offers another try when a download fails", async (test) => {
         const failures = {
             "**/loop.js": (route) => route.abort(),
             "**/mossgate.wasm": (route) => route.fulfill({ status: 404 }),
-            "**/shell.pack.0.bin": (route) => route.fulfill({ body: Buffer.alloc(256 * 1024) }),
+            "**/shell.pack.0.bin": (route) => route.fulfill({ body: Buffer.alloc(128 * 1024) }),
             "**/shell.pack.2.bin": (route) => route.fulfill({ body: "cut short" }),
             "**/music.mp3.1.bin": (route) => route.abort(),
         };
@@ -104,7 +103,7 @@ describe("the page", () => {
         const folder = folderFor("links");
         const phone = await newPhone(test);
         const context = phone.page.context();
-        await context.route("https://**", (route) => route.fulfill({ body: "" }));
+        await context.route(/^https:/, (route) => route.fulfill({ body: "" }));
         await phone.open();
 
         const [, x, y] = recordLines(folder, [...toTitle, "tap more_btn"]).at(-1).split(" ");

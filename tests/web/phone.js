@@ -2,14 +2,16 @@
 
 import { spawn } from "node:child_process";
 import { once } from "node:events";
+import path from "node:path";
 import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
-export const project = fileURLToPath(new URL("../..", import.meta.url));
+export const project = path.resolve(fileURLToPath(import.meta.url), "../../..");
 export const seed = 7;
 
 const stage = { width: 1280, height: 810 };
+const device = { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true };
 
 // Runs in the page before the game, which has no hooks for tests: this takes over the browser's clock and chance,
 // and counts what is drawn and played.
@@ -36,8 +38,8 @@ function instrument(seed) {
 export function usePhones() {
     let server, browser, address;
     before(async () => {
-        const options = ["--bind", "127.0.0.1", "--directory", `${project}/build/web/site`];
-        server = spawn("python3", ["-u", "-m", "http.server", "0", ...options], { stdio: ["ignore", "pipe", "ignore"] });
+        const options = { cwd: `${project}/build/web/site`, stdio: ["ignore", "pipe", "ignore"] };
+        server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1"], options);
         address = String(await once(server.stdout, "data")).match(/http:[^)]+/)[0];
         browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
     });
@@ -46,8 +48,7 @@ export function usePhones() {
         await browser?.close();
     });
     return async (test, { density = 1 } = {}) => {
-        const viewport = { width: 844, height: 390 };
-        const context = await browser.newContext({ viewport, deviceScaleFactor: density, hasTouch: true, isMobile: true });
+        const context = await browser.newContext({ ...device, deviceScaleFactor: density });
         test.after(() => context.close());
         await context.addInitScript(instrument, seed);
         const page = await context.newPage();
@@ -156,15 +157,15 @@ class Phone {
         }
     }
 
-    async shot(path) {
+    async shot(file) {
         await this.redraw();
-        return this.page.screenshot({ path });
+        return this.page.screenshot({ path: file });
     }
 
     #touch(type, ...points) {
         const { width, height } = this.page.viewportSize();
-        const touchPoints = points.map(({ x, y }) => ({ x: (x * width) / stage.width, y: (y * height) / stage.height }));
-        return this.#devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
+        const onScreen = ({ x, y }) => ({ x: (x * width) / stage.width, y: (y * height) / stage.height });
+        return this.#devtools.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(onScreen) });
     }
 
     #setHidden(value) {

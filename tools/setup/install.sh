@@ -13,6 +13,8 @@ is_debian_12() {
 }
 
 is_installed() {
+    # Other builds of Node.js bring their own npm, and Debian's package would displace them.
+    if [ "$1" = npm ] && command -v npm >/dev/null; then return; fi
     [ "$(dpkg-query --show --showformat '${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
 }
 

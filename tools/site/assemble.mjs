@@ -6,7 +6,7 @@ import fs from "node:fs";
 import path from "node:path";
 
 // Not every server gives out ranges of a file. Cut into pieces, a pack can yield the preloader's pictures alone.
-const pieceSize = 256 * 1024;
+const pieceSize = 128 * 1024;
 
 const [page, program, content, site] = process.argv.slice(2);
 
