@@ -66,12 +66,17 @@ Classes furniture() {
         {"NBGSDBcopy2_1756", {Clicker{.frames = 5}}},
 
         // The same things, seen from another scene.
-        {"bin_view", {ViewTwin{.opened = binOpen}}},
+        {"bin_view", {ViewTwin{.opened = binOpen, .holds = {mirrorPieces(eggs, {27, 28, 29, 30})}}}},
         {"cupboard_view", {ViewTwin{.opened = cupboardOpen}}},
         {"gap_view", {ViewTwin{.opened = rackFull}}},
         {"rack_view", {ViewTwin{.opened = rackOpen, .holds = {mirror({cakeBox, teaBook})}}}},
         {"handle_view", {ViewTwin{.opened = bottomDrawerOpen}}},
-        {"clock_view", {ViewTwin{.opened = clockRunning}}},
+        {"clock_view", {ViewTwin{.opened = clockRunning, .holds = {mirror({candle})}}}},
+        {"lid_view", {ViewTwin{.opened = teaChestLidUp}}},
+        {"boxes_view", {ViewTwin{.opened = teaChestUnlocked, .holds = {mirror({redBox, tin, giftBox})}}}},
+        {"footstool_view", {ViewTwin{.opened = footstoolOpen, .holds = {mirror({polish})}}}},
+        {"sun_view", {ViewTwin{.opened = sunSolved}}},
+        {"moon_view", {ViewTwin{.opened = moonSolved}}},
         {"chocolate_view", {ViewTwin{.opened = chocolateCracked, .holds = {mirror({tulipKey})}}}},
     };
 }

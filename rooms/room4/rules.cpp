@@ -3,6 +3,9 @@
 namespace mossgate::room4 {
 
 std::vector<UseRule> useRules() {
+    // The theatre may be in view behind the boot's panel.
+    const Step raiseCurtain = when(showsFrame("curtain", 1), {send("curtain", 2)});
+
     return {
         {.item = teapotKey, .target = 1, .sets = topDrawerOpen, .effect = {send("place1", 2), interAdFun}},
         {.item = pineCone, .target = 7, .sets = clockRunning, .effect = {play("place3", 2)}},
@@ -39,7 +42,7 @@ std::vector<UseRule> useRules() {
          .keepsItem = true,
          .effect = {hideIcon(brush), hide("panel10.hitstobj19"), send("panel10.sh", 2)}},
         {.item = polish, .target = 20, .sets = bootWaxed, .effect = {send("panel10.sh", 6)}},
-        {.item = brush, .target = 21, .sets = bootShining, .effect = {send("panel10.sh", 9)}},
+        {.item = brush, .target = 21, .sets = bootShining, .effect = {send("panel10.sh", 9), raiseCurtain}},
     };
 }
 

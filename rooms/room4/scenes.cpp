@@ -35,7 +35,7 @@ Navigation::Values navigation() {
             {
                 {mainView, restoreMainView()},
                 {"zoom1"},  // the top drawer
-                {"zoom2", {set(jugsSeen)}},
+                {"zoom2", {set(jugsSeen), mirror({teapotKey})}},
                 {"zoom3", {when(binOpen, {send("balls", 4)})}},
                 {"zoom5", {offer({boot, brush})}},
                 {"zoom8"},  // the middle drawer
@@ -45,8 +45,8 @@ Navigation::Values navigation() {
                 {"zoom13", {offer({puss})}},
                 {"zoom17", {useTargets({2}), restoreTheatre()}},
                 {"zoom18", {offer({teapotKey})}},
-                {"zoom19"},  // the cuckoo clock
-                {"zoom20"},  // the tea chest
+                {"zoom19", {mirror({goose})}},  // the cuckoo clock
+                {"zoom20"},                     // the tea chest
                 {"zoom22", {offer({warmer})}},
                 {"zoom23"},  // the cup rack
                 {"zoom24"},  // the footstool
@@ -55,7 +55,7 @@ Navigation::Values navigation() {
                 {"zoom29", {link("zss1", "zoom30"), when(cupboardOpen, {hide("zss1"), send("cup", 2)})}},
                 {.label = "zoom30", .parent = "zoom29"},  // the cupboard's lock
                 {"zoom31", {offer({lion, mouse})}},
-                {"zoom32", {link("zss2", "zoom33"), when(cageOpen, {hide("zss2"), send("lc", 3)})}},
+                {"zoom32", {mirror({goose}), link("zss2", "zoom33"), when(cageOpen, {hide("zss2"), send("lc", 3)})}},
                 {.label = "zoom33", .parent = "zoom32"},  // the birdcage's lock
                 {"zoom37", {offer({scroll})}},
                 {"zoom39"},  // the egg cabinet

@@ -48,6 +48,12 @@ TEST_F(TeaRoom, ALockSolvedJustBeforeLeavingStillOpens) {
     play("expect not holds 6; go bg1 hit16; expect live place6.thing1");
 }
 
+TEST_F(TeaRoom, TheCurtainRisesBehindTheBootsPanel) {
+    play("go bg1 hit4 thing10 thing13; go bg1 hit17 zoomcopy_1602.zs18 zoomcopy_1602.thing14; go bg1 hit11");
+    play("examine 10; use 13 panel10.hitstobj19; use 14 panel10.sh.hitstobj20; touch panel10.sh.zs181");
+    play("expect frame curtain 1; use 13 panel10.sh.hitstobj21; expect frame curtain 2");
+}
+
 TEST_F(TeaRoom, EachActCountsOnlyItsOwnSwitches) {
     playUntil("use 22");
     play("use 22 hitstobj2; touch place2.pl.s3 place2.pl.s1 place2.pl.s3");
