@@ -164,15 +164,15 @@ void row(const char* figure, const char* unit, double measured, double floor, do
                 measured <= target ? "holds" : "MISSED");
 }
 
-void bench() {
+void bench(bool quick) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // waiting for the display is not work
     const Floors floors = measureFloors();
     const std::vector<std::string> input = inputOfWholeGame();
     Desktop desktop(gameContent(), findContentFolder() / "music.ogg", {.windowed = true});
 
-    const Latencies latencies = replay(desktop, input, 16ms);
+    const Latencies latencies = replay(desktop, input, quick ? 250ms : 16ms);
     const double peakOfOne = memory("VmHWM");
-    for (int game = 2; game <= 10; ++game) replay(desktop, input, 1s);
+    for (int game = 2; game <= 10 && !quick; ++game) replay(desktop, input, 1s);
     const double peakOfTen = memory("VmHWM");
     const Rest rest = measureRest(desktop);
 
@@ -184,7 +184,7 @@ void bench() {
     row("any other tap or frame, 99th percentile", "ms", percentile(latencies.others, 0.99), floors.present,
         3 * floors.present);
     row("peak memory over one game", "MiB", peakOfOne, floors.memory, floors.memory + 45);
-    row("peak memory over ten games", "MiB", peakOfTen, peakOfOne, peakOfOne + 1);
+    if (!quick) row("peak memory over ten games", "MiB", peakOfTen, peakOfOne, peakOfOne + 1);
     row("at rest in a room: frames drawn", "", rest.frames, 0, 0);
     row("at rest in a room: share of a core", "%", rest.percentOfCore, 0, 0.5);
     row("baked content", "MB", contentMegabytes(), 0, 20);
@@ -193,7 +193,12 @@ void bench() {
 }  // namespace
 }  // namespace mossgate
 
-int main() try { mossgate::bench(); } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+    const bool quick = argc == 2 && argv[1] == std::string_view("--quick");
+    if (argc > 1 && !quick)
+        throw std::runtime_error("the only option is --quick: one game, and few frames of each animation");
+    mossgate::bench(quick);
+} catch (const std::exception& error) {
     std::fprintf(stderr, "bench: %s\n", error.what());
     return 1;
 }

@@ -161,7 +161,7 @@ private:
         }
         if (finished()) return;
         if (player_.screen() == "levelpage") enterLevel();
-        if (player_.screen() != "addlevel") throw Violation("nothing leads back into the room");
+        if (!player_.room()) throw Violation("nothing leads back into the room");
         // A stray tap on the level-select page may have opened another room.
         if (player_.room()->clip().className() != numbered("level", level_)) {
             moves::closePanel(player_);
