@@ -22,7 +22,7 @@ Classes containers() {
         {"flow_2137", {TapBox{.button = "zs81", .opened = hamperOpen, .open = 3, .holds = {offer({bow})}}}},
         {"opn1copy6_2271", {TapBox{.button = "zs55", .opened = plainCupboardOpen, .holds = {offer({hat})}}}},
 
-        {"NBGSDBcopy4_2121", {Clicker{.frames = 7}}},  // the cat
+        {"NBGSDBcopy4_2121", {Clicker{.frames = 7}}},  // the hedgehog
     };
 }
 
