@@ -42,6 +42,7 @@ describe("the page", () => {
         assert.ok(phone.log.includes("showBanner"), "the title page never came");
         test.diagnostic(`${bytes.early} bytes before the preloader, ${bytes.early + bytes.late} in all`);
         assert.ok(bytes.early <= 1e6);
+        assert.ok(bytes.early + bytes.late <= 20e6);
     });
 
     it("offers another try when a download fails", async (test) => {
