@@ -22,16 +22,26 @@ export function playtest(lines, ...options) {
     return JSON.parse(run(options, lines.join("\n")).trim().split("\n").at(-1));
 }
 
-// The bare input that a script comes down to.
-export function record(folder, script, ...options) {
-    run(["--record", `${folder}/input.play`, ...options, script]);
-    return fs.readFileSync(`${folder}/input.play`, "utf8").trim().split("\n");
+// A script waits frame by frame, and each line costs a call to the browser.
+function joinWaits(lines) {
+    const timeOf = (line) => Number(line?.match(/^wait (\d+)/)?.[1]);
+    const joined = [];
+    for (const line of lines) {
+        const sum = timeOf(joined.at(-1)) + timeOf(line);
+        if (Number.isNaN(sum)) joined.push(line);
+        else joined[joined.length - 1] = `wait ${sum}`;
+    }
+    return joined;
 }
 
-export function recordLines(folder, lines, ...options) {
-    fs.writeFileSync(`${folder}/script.play`, lines.join("\n"));
-    return record(folder, `${folder}/script.play`, ...options);
+// The bare input that a script comes down to.
+export function record(folder, script, ...options) {
+    fs.writeFileSync(`${folder}/script.play`, script.join("\n"));
+    run(["--record", `${folder}/input.play`, ...options, `${folder}/script.play`]);
+    return joinWaits(fs.readFileSync(`${folder}/input.play`, "utf8").trim().split("\n"));
 }
+
+export const walkthrough = (name) => `play ${project}/tests/walkthroughs/${name}.play`;
 
 // The two front ends smooth edges differently, so both pictures are shrunk first. A wrong digit still shows.
 export function assertAlike(phoneShot, desktopShot) {
@@ -41,4 +51,11 @@ export function assertAlike(phoneShot, desktopShot) {
         "-colorspace", "gray", "-format", "%[fx:maxima]", "info:",
     ]);
     assert.ok(Number(difference) < mostDifference, `${phoneShot} differs from ${desktopShot} by ${difference}`);
+}
+
+// The phone shows what the desktop does after this input.
+export async function assertShows(phone, folder, input, ...options) {
+    playtest([...input, `shot ${folder}/desktop.png`], ...options);
+    await phone.shot(`${folder}/phone.png`);
+    assertAlike(`${folder}/phone.png`, `${folder}/desktop.png`);
 }

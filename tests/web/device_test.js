@@ -1,22 +1,15 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { assertAlike, folderFor, playtest, recordLines } from "./desktop.js";
+import { assertShows, folderFor, playtest, record, walkthrough } from "./desktop.js";
 import { usePhones } from "./phone.js";
 
 const toTitle = ["until screen playPage", "settle"];
-const toRoom = [...toTitle, "touch play_btn", "touch coml.comlevel.levl3", "wait 5000"];
-
-// The phone shows what the desktop does after this input.
-async function assertShows(phone, folder, input) {
-    playtest([...input, `shot ${folder}/desktop.png`]);
-    await phone.shot(`${folder}/phone.png`);
-    assertAlike(`${folder}/phone.png`, `${folder}/desktop.png`);
-}
+const toRoom = [...toTitle, "touch play_btn", "touch coml.comlevel.levl3"];
 
 describe("the page", () => {
     const newPhone = usePhones();
 
-    it("fetches at most 1 MB before the preloader, which then waits for the rest", async (test) => {
+    it("fetches at most 1 MB before the preloader, which waits for the rest of at most 20", async (test) => {
         const phone = await newPhone(test);
         const bytes = { early: 0, late: 0 };
         let openGate;
@@ -37,12 +30,12 @@ describe("the page", () => {
 
         openGate();
         await phone.loaded();
-        await phone.wait(10_000);
-        await phone.redraw();
-        assert.ok(phone.log.includes("showBanner"), "the title page never came");
+        // Nothing but the page's own alarm brings the title page, which logs its request for a banner.
+        await Promise.all([phone.page.waitForEvent("console"), phone.wait(10_000)]);
+        assert.equal(phone.log[0], "showBanner");
         test.diagnostic(`${bytes.early} bytes before the preloader, ${bytes.early + bytes.late} in all`);
-        assert.ok(bytes.early <= 1e6);
-        assert.ok(bytes.early + bytes.late <= 20e6);
+        assert.ok(bytes.early <= 1e6, "too much comes before the preloader");
+        assert.ok(bytes.early + bytes.late <= 20e6, "the download is over 20 MB: the pictures must get lighter");
     });
 
     it("offers another try when a download fails", async (test) => {
@@ -74,7 +67,7 @@ describe("the page", () => {
         await phone.page.setViewportSize({ width: 844, height: 390 });
         await phone.page.waitForFunction(() => document.querySelector("canvas").width !== 780);
         assert.deepEqual(await canvasSize(), [1688, 780]);
-        const input = recordLines(folder, toRoom);
+        const input = record(folder, [...toRoom, "wait 5000"]);
         await phone.play(input);
         await assertShows(phone, folder, input);
         assert.ok(await phone.page.evaluate(() => document.fullscreenElement !== null));
@@ -87,11 +80,24 @@ describe("the page", () => {
         assert.equal((await phone.probe()).frames, frames);
     });
 
+    it("ends a drag when its touch is cancelled", async (test) => {
+        const folder = folderFor("cancel");
+        const input = record(folder, [...toRoom, walkthrough("room3")]);
+        // The room's last drag draws a line, which is wiped if it is left unfinished.
+        const halfway = input.slice(0, input.findLastIndex((line) => line.startsWith("press")) + 31);
+        const phone = await newPhone(test);
+        await phone.open();
+        await phone.play(halfway);
+        await assertShows(phone, folder, halfway);
+        await phone.play(["cancel", "wait 2000"]);
+        await assertShows(phone, folder, [...halfway, halfway.at(-1).replace("move", "release"), "wait 2000"]);
+    });
+
     it("loops the music from the first tap, while it is in view", async (test) => {
         const phone = await newPhone(test);
         const music = async () => (await phone.probe()).music;
         await phone.open();
-        await phone.play(recordLines(folderFor("music"), toTitle));
+        await phone.play(record(folderFor("music"), toTitle));
         await phone.redraw();
         assert.deepEqual(await music(), []);
         await phone.tap(5, 5);
@@ -100,28 +106,20 @@ describe("the page", () => {
         assert.deepEqual(await music(), ["loop", "stop", "loop"]);
     });
 
-    it("opens a link in a new tab, takes a cancelled touch for no click, and leaves by Back", async (test) => {
+    it("opens a link in a new tab, and leaves by Back", async (test) => {
         const folder = folderFor("links");
         const phone = await newPhone(test);
         const context = phone.page.context();
         await context.route(/^https:/, (route) => route.fulfill({ body: "" }));
         await phone.open();
-
-        const [, x, y] = recordLines(folder, [...toTitle, "tap more_btn"]).at(-1).split(" ");
-        const title = recordLines(folder, toTitle);
-        await phone.play([...title, `press ${x} ${y}`, "cancel", "wait 2000"]);
-        await assertShows(phone, folder, [...title, "wait 2000"]);
-
         const script = [...toTitle, "touch more_btn gamesPanel_mc.clip_mc.link2"];
-        const [tab] = await Promise.all([
-            context.waitForEvent("page"),
-            phone.play(recordLines(folder, script).slice(title.length)),
-        ]);
+        const input = record(folder, script);
+        const [tab] = await Promise.all([context.waitForEvent("page"), phone.play(input)]);
         await tab.waitForURL(playtest([...script, "look"]).calls.at(-1).replace("openLink ", ""));
         await tab.close();
 
         const leaving = ["key back", "touch gamesClose_mc.no_btn", "key back", "tap gamesClose_mc.yes_btn"];
-        await phone.play(recordLines(folder, [...toTitle, ...leaving]).slice(title.length));
+        await phone.play(record(folder, [...script, ...leaving]).slice(input.length));
         await phone.page.getByRole("button", { name: "Play again" }).waitFor();
         assert.deepEqual(phone.errors, []);
     });

@@ -1,14 +1,12 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { describe, it } from "node:test";
-import { assertAlike, folderFor, playtest, record, recordLines } from "./desktop.js";
-import { project, usePhones } from "./phone.js";
-
-const walkthroughs = `${project}/tests/walkthroughs`;
+import { assertAlike, assertShows, folderFor, playtest, record, walkthrough } from "./desktop.js";
+import { usePhones } from "./phone.js";
 
 // Cuts the input into stretches, each ending with a wait, after which the two pictures are compared.
 function stretchesOf(input) {
-    const leastLines = 60;
+    const leastLines = 20;
     const stretches = [[]];
     for (const line of input) {
         const last = stretches.at(-1);
@@ -27,7 +25,7 @@ describe("the game", () => {
     it("plays by touch to the summary page as on the desktop, and keeps its progress", async (test) => {
         const folder = folderFor("game");
         const shot = (index, side) => `${folder}/${String(index).padStart(3, "0")}-${side}.png`;
-        const stretches = stretchesOf(record(folder, `${walkthroughs}/game.play`));
+        const stretches = stretchesOf(record(folder, [walkthrough("game")]));
         const withShots = stretches.flatMap((lines, index) => [...lines, `shot ${shot(index, "desktop")}`]);
         const end = playtest([...withShots, "look"], "--save-dir", folder);
 
@@ -42,22 +40,18 @@ describe("the game", () => {
         assert.deepEqual(await phone.store(), JSON.parse(fs.readFileSync(`${folder}/Mossgate.json`)));
 
         // Level select now opens on the last level, unlocked.
-        const again = recordLines(folder, ["until screen playPage", "touch play_btn"], "--save-dir", folder);
-        playtest([...again, `shot ${shot("reloaded", "desktop")}`], "--save-dir", folder);
+        const again = record(folder, ["until screen playPage", "touch play_btn"], "--save-dir", folder);
         await phone.page.reload();
         await phone.loaded();
         await phone.play(again);
-        await phone.shot(shot("reloaded", "phone"));
-        assertAlike(shot("reloaded", "phone"), shot("reloaded", "desktop"));
+        await assertShows(phone, folder, again, "--save-dir", folder);
         assert.deepEqual(phone.errors, []);
     });
 
     it("plays on through a level's end when storage is blocked", async (test) => {
         const folder = folderFor("blocked");
         const toRoom = ["until screen playPage", "touch play_btn coml.comlevel.levl3"];
-        const input = recordLines(folder, [...toRoom, `play ${walkthroughs}/room3.play`]);
-        playtest([...input, `shot ${folder}/desktop.png`]);
-
+        const input = record(folder, [...toRoom, walkthrough("room3")]);
         const phone = await newPhone(test);
         await phone.page.addInitScript(() => {
             Object.defineProperty(window, "localStorage", {
@@ -68,8 +62,7 @@ describe("the game", () => {
         });
         await phone.open();
         await phone.play(input);
-        await phone.shot(`${folder}/phone.png`);
-        assertAlike(`${folder}/phone.png`, `${folder}/desktop.png`);
+        await assertShows(phone, folder, input);
         assert.deepEqual(phone.errors, []);
     });
 });

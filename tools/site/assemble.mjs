@@ -4,6 +4,7 @@
 
 import fs from "node:fs";
 import path from "node:path";
+import { gzipSync } from "node:zlib";
 
 // Not every server gives out ranges of a file. Cut into pieces, a pack can yield the preloader's pictures alone.
 const pieceSize = 128 * 1024;
@@ -17,7 +18,9 @@ for (const name of ["mossgate.js", "mossgate.wasm"]) fs.copyFileSync(path.join(p
 const sizes = {};
 fs.mkdirSync(path.join(site, "content"));
 for (const name of fs.readdirSync(content).filter((name) => /\.(json|pack|mp3)$/.test(name))) {
-    const bytes = fs.readFileSync(path.join(content, name));
+    const baked = fs.readFileSync(path.join(content, name));
+    // Nor does every server compress, and a manifest shrinks to a seventh.
+    const bytes = name.endsWith(".json") ? gzipSync(baked, { level: 9 }) : baked;
     sizes[name] = bytes.length;
     for (let piece = 0; piece * pieceSize < bytes.length; ++piece) {
         const file = path.join(site, "content", `${name}.${piece}.bin`);

@@ -32,8 +32,10 @@ export class Content {
         return new Blob(pieces).slice(start, start + size);
     }
 
+    // Texts are stored compressed.
     async text(file) {
-        return (await this.blob(file)).text();
+        const packed = await this.blob(file);
+        return new Response(packed.stream().pipeThrough(new DecompressionStream("gzip"))).text();
     }
 
     async fetchAll(files) {
