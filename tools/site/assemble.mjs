@@ -11,20 +11,23 @@ const pieceSize = 128 * 1024;
 
 const [page, program, content, site] = process.argv.slice(2);
 
+const baked = fs.readdirSync(content).filter((name) => /\.(json|pack|mp3)$/.test(name));
+const files = [path.join(program, "mossgate.wasm"), ...baked.map((name) => path.join(content, name))];
+
 fs.rmSync(site, { recursive: true, force: true });
 fs.cpSync(page, site, { recursive: true });
-for (const name of ["mossgate.js", "mossgate.wasm"]) fs.copyFileSync(path.join(program, name), path.join(site, name));
+fs.copyFileSync(path.join(program, "mossgate.js"), path.join(site, "mossgate.js"));
 
 const sizes = {};
 fs.mkdirSync(path.join(site, "content"));
-for (const name of fs.readdirSync(content).filter((name) => /\.(json|pack|mp3)$/.test(name))) {
-    const baked = fs.readFileSync(path.join(content, name));
-    // Nor does every server compress, and a manifest shrinks to a seventh.
-    const bytes = name.endsWith(".json") ? gzipSync(baked, { level: 9 }) : baked;
+for (const file of files) {
+    const name = path.basename(file);
+    // Nor does every server compress, which saves more than a megabyte on these.
+    const bytes = /\.(json|wasm)$/.test(name) ? gzipSync(fs.readFileSync(file)) : fs.readFileSync(file);
     sizes[name] = bytes.length;
     for (let piece = 0; piece * pieceSize < bytes.length; ++piece) {
-        const file = path.join(site, "content", `${name}.${piece}.bin`);
-        fs.writeFileSync(file, bytes.subarray(piece * pieceSize, (piece + 1) * pieceSize));
+        const part = bytes.subarray(piece * pieceSize, (piece + 1) * pieceSize);
+        fs.writeFileSync(path.join(site, "content", `${name}.${piece}.bin`), part);
     }
 }
 fs.writeFileSync(path.join(site, "content", "index.json"), JSON.stringify({ pieceSize, sizes }));

@@ -3,7 +3,8 @@ import { download, DownloadError } from "./download.js";
 // Enough to keep the line busy. More would wait in the browser's queue, and look like silence.
 const downloadsAtOnce = 4;
 
-// The baked files, which tools/site has cut into pieces. A piece is fetched when it is first needed, and kept.
+// The program and the baked files, as tools/site lays them out: cut into pieces, the program and the texts compressed.
+// A piece is fetched when it is first needed, and kept.
 export class Content {
     #folder;
     #pieceSize;
@@ -22,8 +23,8 @@ export class Content {
         this.#sizes = sizes;
     }
 
-    progress(files) {
-        return { loaded: this.#loaded, total: files.reduce((sum, file) => sum + this.#sizes[file], 0) };
+    progress() {
+        return { loaded: this.#loaded, total: Object.values(this.#sizes).reduce((sum, size) => sum + size) };
     }
 
     async blob(file, offset = 0, size = this.#sizes[file]) {
@@ -32,18 +33,26 @@ export class Content {
         return new Blob(pieces).slice(start, start + size);
     }
 
-    // Texts are stored compressed.
     async text(file) {
-        const packed = await this.blob(file);
-        return new Response(packed.stream().pipeThrough(new DecompressionStream("gzip"))).text();
+        return (await this.#unzipped(file)).text();
     }
 
-    async fetchAll(files) {
+    async program(file) {
+        return (await this.#unzipped(file)).arrayBuffer();
+    }
+
+    async fetchAll() {
+        const files = Object.keys(this.#sizes);
         const queue = files.flatMap((file) => this.#numbers(0, this.#sizes[file]).map((number) => [file, number]));
         const work = async () => {
             while (queue.length > 0) await this.#piece(...queue.shift());
         };
         await Promise.all(Array.from({ length: downloadsAtOnce }, work));
+    }
+
+    async #unzipped(file) {
+        const zipped = await this.blob(file);
+        return new Response(zipped.stream().pipeThrough(new DecompressionStream("gzip")));
     }
 
     // Of the pieces that hold these bytes.

@@ -3,7 +3,7 @@
 import { Application } from "./application.js";
 import { Canvas } from "./canvas.js";
 import { Content } from "./content.js";
-import { download, DownloadError } from "./download.js";
+import { DownloadError } from "./download.js";
 import { followBackButton, followPointer, followVisibility } from "./input.js";
 import { Loop } from "./loop.js";
 import instantiate from "./mossgate.js";
@@ -30,21 +30,19 @@ function fail(error) {
 
 async function main() {
     hideNotice();
-    const [wasm, content] = await Promise.all([download("mossgate.wasm"), Content.open("content")]);
-    const program = await instantiate({ wasmBinary: await wasm.arrayBuffer() });
+    const content = await Content.open("content");
+    const program = await instantiate({ wasmBinary: await content.program("mossgate.wasm") });
 
-    const bundles = program.bundleNames();
-    const files = [...bundles.flatMap((name) => [`${name}.json`, `${name}.pack`]), "music.json", "music.mp3"];
     const sound = new Sound(signal);
     const application = new Application(signal, {
-        progress: () => content.progress(files),
+        progress: () => content.progress(),
         // A page may not close itself.
         exit: () => end("Thank you for playing.", "Play again"),
     });
     const game = new program.Game({ storage, sound, application });
     const addBundle = async (name) => game.addBundle(name, await content.text(`${name}.json`));
 
-    const [shell, ...rooms] = bundles;
+    const [shell, ...rooms] = program.bundleNames();
     await addBundle(shell);
     const stage = game.start();
     const element = document.querySelector("canvas");
@@ -58,7 +56,7 @@ async function main() {
     // library before the last byte lets the preloader end.
     await loop.start();
     for (const name of rooms) await addBundle(name);
-    await content.fetchAll(files);
+    await content.fetchAll();
     await sound.load(await content.blob("music.mp3"), JSON.parse(await content.text("music.json")));
 }
 
