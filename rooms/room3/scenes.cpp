@@ -38,6 +38,7 @@ Navigation::Values scenes() {
         when(doorUnlocked, {hide("hit20")}),
         when(th(magnet), {hide("hit1")}),
         mirror({magnet, invitation, phone, brush}),
+        when(easelSeen, {send("cloth", 2)}),
         when(deskOpen, {send("place2", 4), mirror({toolRoll, envelope, sketchbook}, "place2")}),
         icebox.restore(),
         restoreClock,
@@ -58,7 +59,7 @@ Navigation::Values scenes() {
                 {"zoom1", {offer({magnet})}},
                 {"zoom2"},  // the desk
                 {"zoom3"},  // the goldfish bowl
-                {"zoom4", {set(easelSeen)}},
+                {"zoom4", {when(!easelSeen, {play("cloth", 2)}), set(easelSeen)}},
                 {"zoom5", {icebox.leadsTo("zoom7", "zss1"), cupboard.restore()}},
                 {.label = "zoom7", .parent = "zoom5"},
                 {"zoom8", {offer({invitation})}},

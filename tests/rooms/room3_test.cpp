@@ -66,6 +66,7 @@ TEST_F(Attic, AWrongItemOnlyDropsTheSelection) {
 
 TEST_F(Attic, ADialLockRefusesItsCodeUntilTheClueHasBeenSeen) {
     reach("go bg1 hit5");
+    run("go bg1; expect frame cloth 1");
     run("go bg1 hit6 zss1; dial solu1.s 6 4 5 3; expect scene zoom7");
     run("go bg1 hit11 zss3; dial solu4.s 2 4 5 6; expect scene zoom29");
     run("go bg1 hit13 zss5; dial solu3.s 6 5 2 8; expect scene zoom19");
