@@ -66,7 +66,7 @@ void packSelected(const Cue& cue) {
 Steps eggBasket() {
     // Once it is full, the next press takes it.
     const Steps object39func{glowfun, packSelected, showFillings("object39"),
-                             when(allSet(ph, 60, 67), {offer({fullBasket}), show("object39.twinkle")})};
+                             when(allSet(ph, 60, 67), {offer({fullBasket}), show("object39.ready")})};
     return {showFillings("object39"), onPress("object39", object39func)};
 }
 

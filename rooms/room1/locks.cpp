@@ -67,7 +67,7 @@ Classes bed() {
                                      int dial = 0;
                                      for (const int frame : bedtime) cue[numbered("s", ++dial)].goTo(frame);
                                  }});
-    const Steps behindPillow{showSolved, onPress("hitpillow", {goTo("s15")})};
+    const Steps behindPillow{showSolved, show("lens"), onPress("hitpillow", {goTo("s15")})};
     return {
         {"puzzle4",
          {DialLock{.parts = {"s", 4},

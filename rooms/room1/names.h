@@ -52,7 +52,7 @@ inline constexpr FlagFamily taken{"n"};
 inline constexpr FlagFamily examined{"h"};
 inline constexpr FlagFamily pricked{"pricked"};  // by balloon
 
-inline constexpr CounterItem stars{.item = star, .piece = "star", .last = 2, .taken = {"wd"}};
+inline constexpr CounterItem stars{.item = star, .piece = "star", .last = 2, .taken = {"wd"}, .countText = "count"};
 
 // ---- Clues seen
 

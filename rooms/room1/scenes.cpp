@@ -40,12 +40,13 @@ const std::map<std::string, HotSpots> hotSpots{
     {"s27", {{"hits27", 28}}},
 };
 
-// A hot spot arms those of the close-up that it leads to. So after a jump they are dead.
+// A hot spot arms those of the close-up that it leads to. So after a jump they are dead, and show no lens.
 void armHotSpots(const Cue& cue) {
     const auto found = hotSpots.find(std::string(cue.room.clip().label()));
     if (found == hotSpots.end()) return;
     for (const HotSpot& spot : found->second) {
         onPress(spot.name, {goTo(numbered("s", spot.leadsTo)), armHotSpots})(cue);
+        cue[spot.name].find("lens").show();
     }
 }
 

@@ -110,6 +110,15 @@ TEST_F(Room1, APopTakesItsTimeAndEndsThePinsSelection) {
     run("expect live vjhik_797.object34");
 }
 
+TEST_F(Room1, BalloonsPoppedFromAfarLeaveTheirPiecesCloseBy) {
+    playUpTo("hit6 hitv4");
+    run("go pg2 hit1; use 14 cuioghcopy8_985.b4; use 14 cuioghcopy15_1024.b6; expect not live "
+        "cuioghcopy8_985.object29");
+    run("touch hitv2 cuioghcopy8_598.object29; go pg2; expect visible cuioghcopy3_817.object31");
+    run("touch hit15; use 14 cuioghcopy6_1029.b7; use 14 vjhik_1038.b9");
+    run("touch hitv31 cuioghcopy6_838.object32 vjhik_797.object34; expect holds 14");
+}
+
 TEST_F(Room1, APopCompletesOnceWhenItsSceneIsLeft) {
     playUpTo("hit6 hitv4");
     run("go pg1 hit2; select 14; tap cuioghcopy7_976.b3; tap hitv3; expect not live cuioghcopy7_894.b3");
