@@ -1,38 +1,46 @@
 #pragma once
 
-#include "platform/desktop/texture_cache.h"
+#include "platform/desktop/picture_cache.h"
+#include "platform/desktop/sdl.h"
 
 namespace mossgate {
 
-// Draws display lists with an SDL renderer, whether that of a window or of a surface in memory.
+// Draws display lists on an SDL surface, a window's or one in memory.
+//
+// It draws on the processor, and only what has changed. In a game of still pictures that is little work, it needs no
+// second copy of each picture and no graphics driver, and a test's picture is the player's, pixel for pixel.
 class Canvas {
 public:
-    Canvas(SDL_Renderer* renderer, const ContentFiles& content);
+    explicit Canvas(const ContentFiles& content) : pictures_(content, crew_) {}
 
-    // Stretches `screen`, the part of the plane that the list was made for, over the renderer's whole output.
-    void draw(const DisplayList& list, const Rect& screen);
+    // Stretches `screen`, the part of the plane that the list was made for, over the whole surface. The surface must
+    // still hold the last list drawn, unless forget() was called. Returns the part that changed, which may be empty.
+    SDL_Rect draw(DisplayList list, const Rect& screen, SDL_Surface& surface);
+    void forget() { shown_.reset(); }
+
+    // One picture by itself, good until the next call.
+    PictureCache::Bitmap bitmapOf(PictureId picture);
 
 private:
-    void draw(const Sprite& sprite, const Matrix& toOutput);
-    void draw(const Stroke& stroke, const Matrix& toOutput);
+    Rect changeTo(const DisplayList& list, const Rect& screen) const;
+    Rect reachOf(const DisplayList::value_type& item) const;
 
-    SDL_Renderer* renderer_;
-    TextureCache textures_;
-    bool software_ = false;
+    Crew crew_;
+    PictureCache pictures_;
+    std::optional<DisplayList> shown_;
 };
 
-// A canvas with no window, at the size that the pictures were baked for.
+// A canvas with no window, at one pixel to a stage unit.
 class OffscreenCanvas {
 public:
     explicit OffscreenCanvas(const ContentFiles& content);
 
-    void draw(const DisplayList& list, const Rect& screen);
-    // At one pixel to a stage unit. Throws if the file cannot be written.
+    void draw(DisplayList list, const Rect& screen) { canvas_.draw(std::move(list), screen, *surface_); }
+    // Throws if the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
 
 private:
     SdlSurface surface_;
-    SdlRenderer renderer_;
     Canvas canvas_;
 };
 

@@ -9,7 +9,7 @@ namespace mossgate {
 namespace fs = std::filesystem;
 
 fs::path findContentFolder() {
-    const SdlOwned<char, SDL_free> base(SDL_GetBasePath());
+    const Owned<char, SDL_free> base(SDL_GetBasePath());
     const fs::path program = base ? base.get() : ".";
     for (const char* place : {"content", MOSSGATE_INSTALLED_CONTENT}) {
         std::error_code ignored;

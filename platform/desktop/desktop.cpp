@@ -18,19 +18,18 @@ SDL_Window* newWindow(bool windowed) {
                    "the window");
 }
 
-void setIcon(SDL_Window* window, const ContentFiles& content) {
+void setIcon(SDL_Window* window, const ContentFiles& content, Canvas& canvas) {
     const Symbol* icon = content.library().find("windowIcon");
     if (!icon || icon->layers.empty() || icon->layers[0].child) return;
-    const PictureId picture = icon->layers[0].art.picture;
-    Image image = decode(content.webp(picture), content.library().picture(picture));
-    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                                4 * image.width, SDL_PIXELFORMAT_BGRA32));
+    const PictureCache::Bitmap bitmap = canvas.bitmapOf(icon->layers[0].art.picture);
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels, bitmap.width(), bitmap.height(), 32,
+                                                                4 * bitmap.width(), SDL_PIXELFORMAT_ARGB8888));
     SDL_SetWindowIcon(window, surface.get());
 }
 
 // Where the user has no home, a folder that takes no files: the game then plays without saving.
 std::filesystem::path saveFolder() {
-    const SdlOwned<char, SDL_free> folder(SDL_GetPrefPath("", "mossgate"));
+    const Owned<char, SDL_free> folder(SDL_GetPrefPath("", "mossgate"));
     return folder ? folder.get() : "/dev/null";
 }
 
@@ -49,6 +48,8 @@ Desktop::Video::Video() {
     // Without a display SDL falls back on a driver that shows nothing.
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    // X11 takes a finished picture as it is; by default SDL would load a graphics driver just to hand it over.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (started && (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy"))) return;
     SDL_Quit();
     throw std::runtime_error("there is no display: start the game from a desktop, or set DISPLAY");
@@ -61,13 +62,12 @@ Desktop::Video::~Video() {
 Desktop::Desktop(const ContentFiles& content, const std::filesystem::path& musicFile, Options options)
     : options_(options),
       window_(newWindow(options.windowed)),
-      renderer_(created(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "a renderer")),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
-      canvas_(renderer_.get(), content),
+      canvas_(content),
       storage_(saveFolder()),
       sound_(musicFile),
       screenSize_(sizeOf(window_.get())) {
-    setIcon(window_.get(), content);
+    setIcon(window_.get(), content, canvas_);
 }
 
 std::string Desktop::architecture() const {
@@ -136,7 +136,7 @@ void Desktop::handleWindow(const SDL_WindowEvent& event, Stage& stage) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            shown_.reset();
+            canvas_.forget();
             break;
     }
 }
@@ -151,11 +151,10 @@ void Desktop::present(const Stage& stage) {
     SDL_Cursor* cursor = stage.handCursor() ? hand_.get() : SDL_GetDefaultCursor();
     if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
 
-    DisplayList list = stage.draw();
-    if (list == shown_) return;
-    canvas_.draw(list, stage.screen());
-    SDL_RenderPresent(renderer_.get());
-    shown_ = std::move(list);
+    SDL_Surface& surface = *created(SDL_GetWindowSurface(window_.get()), "the window's picture");
+    const SDL_Rect change = canvas_.draw(stage.draw(), stage.screen(), surface);
+    if (SDL_RectEmpty(&change)) return;
+    SDL_UpdateWindowSurfaceRects(window_.get(), &change, 1);
     ++framesDrawn_;
     log("frame");
 }

@@ -15,7 +15,12 @@ public:
         bool verbose = false;  // prints the game's log, and a line for each frame drawn
     };
 
-    // Throws if there is no display.
+    // SDL's video, for as long as this lives. Throws if there is no display.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
     Desktop(const ContentFiles& content, const std::filesystem::path& musicFile, Options options);
 
     Services services() { return {storage_, sound_, *this}; }
@@ -28,11 +33,6 @@ public:
     int framesDrawn() const { return framesDrawn_; }
 
 private:
-    struct Video {
-        Video();
-        ~Video();
-    };
-
     void keepAwake() override { SDL_DisableScreenSaver(); }
     void exit() override { running_ = false; }
     Point screenSize() const override { return screenSize_; }
@@ -48,15 +48,13 @@ private:
 
     Options options_;
     Video video_;
-    SdlOwned<SDL_Window, SDL_DestroyWindow> window_;
-    SdlRenderer renderer_;
-    SdlOwned<SDL_Cursor, SDL_FreeCursor> hand_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Cursor, SDL_FreeCursor> hand_;
     Canvas canvas_;
     FileStorage storage_;
     MixerSound sound_;
     Point screenSize_;
     std::mt19937 random_{std::random_device()()};
-    std::optional<DisplayList> shown_;  // nothing, when the window has lost its picture
     int framesDrawn_ = 0;
     bool running_ = true;
 };

@@ -20,7 +20,7 @@ public:
     void stopAll() override;
 
 private:
-    SdlOwned<Mix_Music, Mix_FreeMusic> music_;
+    Owned<Mix_Music, Mix_FreeMusic> music_;
 };
 
 }  // namespace mossgate

@@ -9,7 +9,7 @@
 namespace mossgate {
 
 template <auto release>
-struct SdlRelease {
+struct Release {
     template <class T>
     void operator()(T* pointer) const {
         release(pointer);
@@ -17,11 +17,9 @@ struct SdlRelease {
 };
 
 template <class T, auto release>
-using SdlOwned = std::unique_ptr<T, SdlRelease<release>>;
+using Owned = std::unique_ptr<T, Release<release>>;
 
-using SdlSurface = SdlOwned<SDL_Surface, SDL_FreeSurface>;
-using SdlTexture = SdlOwned<SDL_Texture, SDL_DestroyTexture>;
-using SdlRenderer = SdlOwned<SDL_Renderer, SDL_DestroyRenderer>;
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 // Passes on what SDL created, or throws with SDL's reason.
 template <class T>

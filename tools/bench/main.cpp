@@ -1,5 +1,7 @@
 // Replays the whole game through the desktop's window, and prints each figure beside its floor from the same run.
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <webp/decode.h>
 
 #include <cstdio>
@@ -35,57 +37,70 @@ double memory(const std::string& name) {
     return kibibytes / 1024;
 }
 
-// Of the pictures that fill a scene, the one of middling size in bytes.
-std::vector<unsigned char> typicalScene() {
-    const ContentFiles content(findContentFolder(), bundleNames());
-    std::multimap<std::uint32_t, PictureId> bySize;
-    for (PictureId id = 0; const Picture& picture : content.library().pictures()) {
-        if (picture.height >= stageRect.height * pixelsPerUnit && picture.width > picture.height)
-            bySize.emplace(picture.size, id);
-        ++id;
-    }
-    return content.webp(std::next(bySize.begin(), std::ssize(bySize) / 2)->second);
+// The picture at the bottom of the first room's main view. The slowest changes of scene are those to a main view, so
+// this is the work that the 99th percentile cannot avoid.
+std::vector<unsigned char> mainViewPicture() {
+    const ContentFiles content(findContentFolder(), {"room1"});
+    const Stage stage(content.library(), "level1", [](const std::string&) {});
+    stage.root().goTo("pg1");
+    return content.webp(std::get<Sprite>(stage.draw().at(0)).picture);
 }
 
 struct Floors {
-    std::string renderer;
-    double decode = 0;  // to a texture
+    char display[64]{};
+    double decode = 0;
     double present = 0;
     double memory = 0;
 };
 
 // A bare SDL window that shows one picture, with none of the game's drawing code.
 Floors measureFloors() {
-    const std::vector<unsigned char> webp = typicalScene();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    const SdlOwned<SDL_Window, SDL_DestroyWindow> window(
-        created(SDL_CreateWindow("floor", 0, 0, 1280, 810, 0), "a window"));
-    const SdlRenderer renderer(created(SDL_CreateRenderer(window.get(), -1, 0), "a renderer"));
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer.get(), &info);
+    const std::vector<unsigned char> webp = mainViewPicture();
+    const Desktop::Video video;
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(0, &display);
+    const Owned<SDL_Window, SDL_DestroyWindow> window(
+        created(SDL_CreateWindow("floor", 0, 0, display.w, display.h, SDL_WINDOW_FULLSCREEN_DESKTOP), "a window"));
+    SDL_Surface* screen = created(SDL_GetWindowSurface(window.get()), "the window's picture");
+    int width = 0;
+    int height = 0;
+    WebPGetInfo(webp.data(), webp.size(), &width, &height);
+    const SdlSurface picture(
+        created(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, screen->format->format), "a surface"));
 
-    Floors floors{.renderer = std::string(SDL_GetCurrentVideoDriver()) + ", " + info.name};
     Samples decoding;
     Samples presenting;
-    for (int round = 0; round < 41; ++round) {
-        SdlTexture texture;
+    for (int round = 0; round < 101; ++round) {
         decoding.push_back(timeOf([&] {
-            int width = 0;
-            int height = 0;
-            const SdlOwned<std::uint8_t, WebPFree> pixels(WebPDecodeBGRA(webp.data(), webp.size(), &width, &height));
-            texture.reset(
-                SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height));
-            SDL_UpdateTexture(texture.get(), nullptr, pixels.get(), 4 * width);
-            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+            WebPDecodeBGRAInto(webp.data(), webp.size(), static_cast<std::uint8_t*>(picture->pixels),
+                               picture->pitch * height, picture->pitch);
         }));
         presenting.push_back(timeOf([&] {
-            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
-            SDL_RenderPresent(renderer.get());
+            SDL_SoftStretchLinear(picture.get(), nullptr, screen, nullptr);
+            SDL_UpdateWindowSurface(window.get());
         }));
-        if (round == 0) floors.memory = memory("VmHWM");
     }
-    floors.decode = percentile(decoding, 0.5);
-    floors.present = percentile(presenting, 0.5);
+    Floors floors{
+        .decode = percentile(decoding, 0.5), .present = percentile(presenting, 0.5), .memory = memory("VmHWM")};
+    std::snprintf(floors.display, sizeof floors.display, "%d x %d, %s", display.w, display.h,
+                  SDL_GetCurrentVideoDriver());
+    return floors;
+}
+
+// In a process of its own, so that the floor's memory and the game's do not mix.
+Floors measureFloorsApart() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    Floors floors;
+    if (fork() == 0) {
+        floors = measureFloors();
+        std::_Exit(write(ends[1], &floors, sizeof floors) == sizeof floors ? 0 : 1);
+    }
+    close(ends[1]);
+    const bool measured = read(ends[0], &floors, sizeof floors) == sizeof floors;
+    close(ends[0]);
+    wait(nullptr);
+    if (!measured) throw std::runtime_error("the floors could not be measured");
     return floors;
 }
 
@@ -165,10 +180,12 @@ void row(const char* figure, const char* unit, double measured, double floor, do
 }
 
 void bench(bool quick) {
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // waiting for the display is not work
-    const Floors floors = measureFloors();
+    // Where there is no display or no sound card, SDL's stand-ins still have the game do all its own work.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", /*replace=*/0);
+    if (!std::filesystem::exists("/dev/snd")) setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
+    const Floors floors = measureFloorsApart();
     const std::vector<std::string> input = inputOfWholeGame();
-    Desktop desktop(gameContent(), findContentFolder() / "music.ogg", {.windowed = true});
+    Desktop desktop(gameContent(), findContentFolder() / "music.ogg", {});
 
     const Latencies latencies = replay(desktop, input, quick ? 250ms : 16ms);
     const double peakOfOne = memory("VmHWM");
@@ -176,8 +193,8 @@ void bench(bool quick) {
     const double peakOfTen = memory("VmHWM");
     const Rest rest = measureRest(desktop);
 
-    std::printf("%s; %zu changes of scene and %zu other frames\n\n", floors.renderer.c_str(),
-                latencies.sceneChanges.size(), latencies.others.size());
+    std::printf("%s; %zu changes of scene and %zu other frames\n\n", floors.display, latencies.sceneChanges.size(),
+                latencies.others.size());
     std::printf("%-44s %9s %9s %9s\n", "", "measured", "floor", "target");
     const double scene = floors.decode + floors.present;
     row("change of scene, 99th percentile", "ms", percentile(latencies.sceneChanges, 0.99), scene, 1.5 * scene);
