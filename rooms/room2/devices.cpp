@@ -12,6 +12,7 @@ namespace {
 
 constexpr ClipEvent press = ClipEvent::press;
 
+// Each petal brings the target of the next, and the last brings the jewels' settings.
 Steps flowerLamp() {
     return {onFrame(2, {useTargets({8})}),
             onFrame(3, {useTargets({9})}),
@@ -61,14 +62,16 @@ void putToolsBack(const Cue& cue) {
 Classes containers() {
     const std::vector<int> tileItems{27, 28, 29, 30};
     return {
-        // The mat falls back when its scene is left.
+        // The mat, which falls back when its scene is left, and its twin on the main view.
         {"m_412", {TapBox{.button = "mat_hit", .event = press, .holds = {set(matLifted), offer({ironKey})}}}},
         {"BZDSF_237", {}},
 
-        // Each container, then its twin on the main view.
-        {"xzcx_416", {Receptacle{.done = 4, .step = 200ms, .offers = {set(casketOpen), offer({petals})}}}},
+        // Each container, then its twin on the main view: the casket, the walnut chest's two drawers, the sideboard's
+        // two, and the blue table's.
+        {"xzcx_416",
+         {Receptacle{.done = casketOpenFrame, .step = 200ms, .offers = {set(casketOpen), offer({petals})}}}},
         {"NHVN_235", {ViewTwin{.holds = {mirror({petals})}}}},
-        {"cxvc_443", {Receptacle{.done = 4, .step = 200ms, .offers = {offer({alphabetCard})}}}},
+        {"cxvc_443", {Receptacle{.done = upperDrawerOpenFrame, .step = 200ms, .offers = {offer({alphabetCard})}}}},
         {"cxcx_261", {ViewTwin{.holds = {mirror({alphabetCard})}}}},
         {"vbfgbgf_440",
          {TapBox{.button = "had_hit",
@@ -88,6 +91,7 @@ Classes containers() {
 Classes devices() {
     const Condition eggsPlaced = allFrom(eggPlaced(1), eggs.last);
     Classes classes{
+        // The flower lamp, and its twin on the main view.
         {"zxccgh_430", flowerLamp()},
         {"CXB_244", {ViewTwin{.open = FlowerFrame::egg, .holds = {mirrorPieces(eggs, {1})}}}},
 

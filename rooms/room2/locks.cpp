@@ -19,7 +19,7 @@ GridLock pictureGrid() {
                      {.cells = {"e", {9, 10, 11, 12}}, .pattern = {9, tile, 13, 14}, .freezesWhole = true},
                      {.cells = {"e", {13, 14, 15, 16}}, .pattern = {tile, 12, 15, 16}}},
             .frames = 16,
-            .gate = allFrom(tiles.front().placed, 4),
+            .gate = allFrom(tiles.front().placed, tiles.size()),
             .solved = pictureSolved,
             .effect = {when(inScene("z14"), {send("/pzbox", 2)}), when(inScene("bg1"), {send("/reddraw", 2)}),
                        onShowInterstitialClick}};

@@ -62,9 +62,25 @@ inline constexpr Flag beadsShown = b(17);
 inline constexpr Flag parcelCut = b(18);
 inline constexpr Flag knobFitted = b(19);
 inline constexpr Flag plankOff = b(32);
+inline constexpr Flag shuttersOpen = b(44);
 
-// Things that come in fives or threes, numbered from 1.
+// ---- Things that come in fives or threes, numbered from 1: the use target of each, and the flag that its use sets
+
 inline constexpr int petalCount = 5;  // and as many rabbits, keys and jewels
+
+constexpr int rabbitTarget(int rabbit) {
+    return 1 + rabbit;
+}
+constexpr int petalTarget(int petal) {
+    return 6 + petal;
+}
+constexpr int jewelTarget(int petal) {
+    return 11 + petal;
+}
+constexpr int cupTarget(int cup) {
+    return 35 + cup;
+}
+
 constexpr Flag rabbitUnlocked(int rabbit) {
     return b(1 + rabbit);
 }
@@ -78,7 +94,7 @@ constexpr Flag eggPlaced(int cup) {
     return b(40 + cup);
 }
 
-// Each of `count` flags, numbered from `first`, is set.
+// All of `count` flags are set, counting up from `first`.
 inline Condition allFrom(Flag first, int count) {
     return allSet({first.family}, first.number, first.number + count - 1);
 }
@@ -95,14 +111,15 @@ struct Lantern {
     Flag opened;
     Flag hasCandle;
     Flag kindled;
-    Flag noted;    // in the order of lighting
-    int creature;  // the frame of the lantern lock's dials that shows the same one
+    Flag noted;               // in the order of lighting
+    int creature;             // the frame of the lantern lock's dials that shows the same one
+    bool advertises = false;  // when it is lit
 };
 inline constexpr std::array<Lantern, 4> lanterns{{
     {"lightmc1", "MNVBHDTM_458", "z20", "class_hit1", 23, 27, a(23), b(24), b(28), a(27), 2},
     {"lightmc2", "cvzasfdfAZ_460", "z21", "class_hit2", 24, 28, a(24), b(25), b(29), a(28), 1},
     {"lightmc3", "GFSDTGSFB_461", "z22", "class_hit3", 25, 29, a(25), b(26), b(30), a(29), 4},
-    {"lightmc4", "GBSDEASG_462", "z23", "class_hit4", 26, 30, a(26), b(27), b(31), a(30), 3},
+    {"lightmc4", "GBSDEASG_462", "z23", "class_hit4", 26, 30, a(26), b(27), b(31), a(30), 3, true},
 }};
 struct LanternFrame {
     static constexpr int open = 2;
@@ -119,12 +136,13 @@ struct Blind {
     Flag hung;
     Flag wound;
     int lastFrame;
+    bool advertises = false;  // when it is wound down
 };
 inline constexpr std::array<Blind, 4> blinds{{
-    {"window_mc.bl1", "xccds_478", 32, b(33), b(37), 35},
+    {"window_mc.bl1", "xccds_478", 32, b(33), b(37), 35, true},
     {"window_mc.bl2", "cvxv_479", 33, b(34), b(38), 60},
     {"window_mc.bl3", "fgf_475", 34, b(35), b(39), 60},
-    {"window_mc.bl4", "fcgvfd_477", 35, b(36), b(40), 60},
+    {"window_mc.bl4", "fcgvfd_477", 35, b(36), b(40), 60, true},
 }};
 
 struct Tile {
@@ -140,13 +158,16 @@ inline constexpr std::array<Tile, 4> tiles{{
     {29, 22, "e10", b(23)},
 }};
 
-// ---- The frames of the flower lamp, which has one more for each petal, and of the door
+// ---- Frames
 
 struct FlowerFrame {
+    static constexpr int withPetals(int count) { return 1 + count; }
     static constexpr int allPetals = 6;
     static constexpr int beads = 7;
     static constexpr int egg = 8;
 };
+inline constexpr int casketOpenFrame = 4;
+inline constexpr int upperDrawerOpenFrame = 4;
 inline constexpr int doorCupsFrame = 10;
 
 }  // namespace mossgate::room2

@@ -72,6 +72,7 @@ ExaminePanels::Values examining() {
 Classes panelContents() {
     constexpr ClipEvent press = ClipEvent::press;
     return {
+        // The rabbits' panel, and the five in it.
         {"zstgcuj_362", {useTargets({2, 3, 4, 5, 6})}},
         {"sdfaRFV_374", {rabbitHolding(10)}},
         {"ncxfzb_368", {rabbitHolding(11)}},
@@ -79,6 +80,7 @@ Classes panelContents() {
         {"SDFAEDFV_371", {rabbitHolding(13)}},
         {"bvnbnb_379", {rabbitHolding(14)}},
 
+        // The workbox, and the scissor case out of it.
         {"cxcds_385",
          {TapBox{.button = "bx_hit",
                  .event = press,
@@ -86,8 +88,12 @@ Classes panelContents() {
                  .holds = {offer({scissorCase, screwdriver, knob})}}}},
         {"bhhtyo_390",
          {TapBox{.button = "bx_hit1", .event = press, .opened = scissorCaseOpen, .holds = {offer({scissors})}}}},
+
+        // The parcel's panel, and the parcel.
         {"hgyjh_393", {useTargets({17})}},
         {"vcvcv_394", {RevealBox{.holds = {offer({crank})}}}},
+
+        // The doll's note and the alphabet card.
         {"cxvx_398", {CluePaper{.button = "paper1", .event = press, .opened = noteRead}}},
         {"vcvcb_401", {CluePaper{.button = "paper2", .event = press, .opened = cardRead}}},
 

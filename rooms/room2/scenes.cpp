@@ -1,4 +1,4 @@
-// What each scene arms, and how it takes its look from the flags.
+// What each scene arms, and how it takes its look from the flags. content/room2/README.md tells what each shows.
 #include "rooms/room2/tables.h"
 
 namespace mossgate::room2 {
@@ -7,9 +7,9 @@ namespace {
 // The close-up and the main view have the same frames of the flower lamp.
 void restoreFlower(const Cue& cue) {
     const Clip flower = cue["light_mc"];
-    flower.goTo(1 + cue.room.countSet(b, petalFitted(1).number, petalFitted(petalCount).number));
+    flower.goTo(FlowerFrame::withPetals(cue.room.countSet(b, petalFitted(1).number, petalFitted(petalCount).number)));
     for (int petal = 1; petal <= petalCount; ++petal) {
-        if (cue.room.has(jewelSet(petal))) flower[numbered("hhit", 11 + petal)].setAlpha(1);
+        if (cue.room.has(jewelSet(petal))) flower[numbered("hhit", jewelTarget(petal))].setAlpha(1);
     }
     if (cue.room.has(beadsShown)) flower.goTo(FlowerFrame::beads);
     if (cue.room.has(beadsSolved)) flower.goTo(FlowerFrame::egg);
@@ -21,6 +21,13 @@ Step restoreTiles(std::string grid) {
             if (cue.room.has(tile.placed)) cue[grid][tile.cell].setAlpha(1);
         }
     };
+}
+
+void offerGaps(const Cue& cue) {
+    for (const Tile& tile : tiles) {
+        useTargets({tile.target})(cue);
+        if (cue.room.has(tile.placed)) cue[numbered("hhit", tile.target)].hide();
+    }
 }
 
 void restoreEggCups(const Cue& cue) {
@@ -65,6 +72,7 @@ Step lockedDrawer(const char* drawer, const char* hotSpot, const char* lockScene
     return when({}, {onPress(hotSpot, {goTo(lockScene)}), when(solved, {hide(hotSpot), send(drawer, 2)})});
 }
 
+// The bell opens the door once the doorkeeper is awake.
 void gir2hitfn(const Cue& cue) {
     Level2::Doorkeeper& doorkeeper = cue.roomAs<Level2>().vicount;
     if (doorkeeper != Level2::Doorkeeper::woken) return;
@@ -100,7 +108,7 @@ std::vector<Scene> scenes() {
         {mainView, mainViewScript()},
         {"z1", {offer({note}, "girl_mc")}},
         {"z2", {offer({heartKey})}},
-        {"z3", {useTargets({1}), when(casketUnlocked, {hide("hhit1"), send("box_mc", 4)})}},
+        {"z3", {useTargets({1}), when(casketUnlocked, {hide("hhit1"), send("box_mc", casketOpenFrame)})}},
         {"z4", {offerPieces(rabbits)}},
         {"z5", {offer({starKey})}},
         {"z6", {offer({moonKey})}},
@@ -109,11 +117,11 @@ std::vector<Scene> scenes() {
         {"z9", {useTargets({7}), when(petalFitted(1), {hide("hhit7")}), restoreFlower}},
         {.label = "z10", .parent = "z9"},
         {"z11", {offer({workbox})}},
-        {"z12", {useTargets({18}), when(knobFitted, {hide("hhit18"), send("draw1", 4)})}},
+        {"z12", {useTargets({18}), when(knobFitted, {hide("hhit18"), send("draw1", upperDrawerOpenFrame)})}},
         {"z13",
          {lockedDrawer("gdraw1", "pzhit2", "z19", lettersSolved),
           lockedDrawer("gdraw2", "pzhit3", "z18", weatherSolved), offerPieces(rolledBlinds, {2})}},
-        {"z14", {useTargets({19, 20, 21, 22}), restoreTiles("pzbox"), when(pictureSolved, {send("pzbox", 2)})}},
+        {"z14", {offerGaps, restoreTiles("pzbox"), when(pictureSolved, {send("pzbox", 2)})}},
         {"z15", {offerPieces(rolledBlinds, {1})}},
         {"z16", {offerPieces(rolledBlinds, {2})}},
         {"z17", {offerPieces(rolledBlinds, {3}), restorePlank}},
@@ -126,8 +134,9 @@ std::vector<Scene> scenes() {
         {"z28", {offer({matchbox})}},
         {"z29", {useTargets({32, 33, 34, 35}), restoreBlinds}},
     };
-    for (const Lantern& lantern : lanterns)
+    for (const Lantern& lantern : lanterns) {
         all.push_back({lantern.scene, {restoreLantern(lantern, LanternFrame::lit)}});
+    }
     for (Scene& scene : all) scene.script = {putToolsBack, when({}, scene.script)};
     return all;
 }

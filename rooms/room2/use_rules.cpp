@@ -27,40 +27,45 @@ Step movfun() {
 
 // The last egg opens the doorkeeper's shutters.
 Step movfun1() {
-    return when(allFrom(eggPlaced(1), eggs.last), {later(completionDelay, {goTo("z27"), interAdFun})});
+    return when(allFrom(eggPlaced(1), eggs.last),
+                {later(completionDelay, {set(shuttersOpen), goTo("z27"), interAdFun})});
 }
 
 UseRule unlockRabbit(int rabbit) {
-    const int target = 1 + rabbit;
-    return {.item = heartKey + rabbit - 1,
-            .target = target,
-            .sets = rabbitUnlocked(rabbit),
-            .effect = {hideTarget(target, "panel1."), send(numbered("panel1.pn", rabbit), 2), adIf(rabbit == 5)}};
+    const int target = rabbitTarget(rabbit);
+    return {
+        .item = heartKey + rabbit - 1,
+        .target = target,
+        .sets = rabbitUnlocked(rabbit),
+        .effect = {hideTarget(target, "panel1."), send(numbered("panel1.pn", rabbit), 2), adIf(rabbit == petalCount)}};
 }
 
 UseRule fitPetal(int petal) {
+    const int target = petalTarget(petal);
+    const std::string holder = petal == 1 ? "" : "light_mc.";  // the first target is the scene's own
     return {.item = petals,
-            .target = 6 + petal,
+            .target = target,
             .gate = petal == 1 ? Condition() : petalFitted(petal - 1),
             .sets = petalFitted(petal),
             .keepsItem = petal < petalCount,
-            .effect = {hide(numbered("inventory.obj3.ob", petal)), hideTarget(6 + petal, petal == 1 ? "" : "light_mc."),
-                       send("light_mc", 1 + petal), adIf(petal == petalCount)}};
+            .effect = {hide(numbered("inventory.obj3.ob", petal)), hideTarget(target, holder),
+                       send("light_mc", FlowerFrame::withPetals(petal)), adIf(petal == petalCount)}};
 }
 
 UseRule setJewel(int petal) {
-    const int target = 11 + petal;
+    const int target = jewelTarget(petal);
     return {.item = firstJewel + petal - 1,
             .target = target,
             .sets = jewelSet(petal),
             .effect = {makeOpaque(numbered("light_mc.hhit", target)), movfun()}};
 }
 
+// The target lies over the tile's cell, which takes the presses from now on.
 UseRule placeTile(const Tile& tile) {
     return {.item = tile.item,
             .target = tile.target,
             .sets = tile.placed,
-            .effect = {makeOpaque(std::string("pzbox.") + tile.cell)}};
+            .effect = {makeOpaque(std::string("pzbox.") + tile.cell), hideTarget(tile.target)}};
 }
 
 UseRule standCandle(const Lantern& lantern) {
@@ -70,7 +75,7 @@ UseRule standCandle(const Lantern& lantern) {
             .sets = lantern.hasCandle,
             .keepsItem = true,
             .effect = {spendPiece(candles), send(lantern.clip, LanternFrame::candle),
-                       discardAfter(candles.item, lanterns.front().hasCandle, 4)}};
+                       discardAfter(candles.item, lanterns.front().hasCandle, lanterns.size())}};
 }
 
 UseRule kindle(const Lantern& lantern) {
@@ -79,7 +84,7 @@ UseRule kindle(const Lantern& lantern) {
             .sets = lantern.kindled,
             .keepsItem = true,
             .effect = {hideIcon(match), send(lantern.clip, LanternFrame::kindling),
-                       discardAfter(match, lanterns.front().kindled, 4), adIf(&lantern == &lanterns.back())}};
+                       discardAfter(match, lanterns.front().kindled, lanterns.size()), adIf(lantern.advertises)}};
 }
 
 UseRule hang(const Blind& blind) {
@@ -89,7 +94,7 @@ UseRule hang(const Blind& blind) {
             .sets = blind.hung,
             .keepsItem = true,
             .effect = {spendPiece(rolledBlinds), makeOpaque(blind.clip),
-                       discardAfter(rolledBlinds.item, blinds.front().hung, 4)}};
+                       discardAfter(rolledBlinds.item, blinds.front().hung, blinds.size())}};
 }
 
 UseRule windDown(const Blind& blind) {
@@ -99,12 +104,11 @@ UseRule windDown(const Blind& blind) {
             .sets = blind.wound,
             .keepsItem = true,
             .effect = {hideIcon(crank), hideTarget(blind.target), send(blind.clip, 2),
-                       discardAfter(crank, blinds.front().wound, 4),
-                       adIf(&blind == &blinds.front() || &blind == &blinds.back())}};
+                       discardAfter(crank, blinds.front().wound, blinds.size()), adIf(blind.advertises)}};
 }
 
 UseRule placeEgg(int cup) {
-    const int target = 35 + cup;
+    const int target = cupTarget(cup);
     return {.item = eggs.item,
             .target = target,
             .gate = allTaken(eggs),

@@ -91,12 +91,13 @@ TEST_F(Room2, TheGridSleepsWithoutItsTilesFreezesByQuartersAndResets) {
     playUpTo("use 29 hhit22");
     run("touch pzbox.e1; expect frame pzbox.e1 1; use 29 hhit22");
     run("dial pzbox.e 3 4 7; expect not live pzbox.e1; expect live pzbox.e5");
-    run("go bg1 hit13; expect frame pzbox.e1 1; expect live pzbox.e1; expect alpha pzbox.e10 1");
+    run("touch pzbox.e4; expect frame pzbox.e4 2; dial pzbox.e 0 0 0 0 1 2 0 6; expect not live pzbox.e7");
+    run("go bg1 hit13; expect frame pzbox.e1 1; expect live pzbox.e1; expect live pzbox.e10; expect alpha pzbox.e10 1");
 }
 
 TEST_F(Room2, TheGridCompletesOnceEvenIfItsSceneIsLeft) {
     playUpTo("dial pzbox.e");
-    run("dial pzbox.e 3 4 7 0 1 2 0 6 9 0 13 14 0 12 15 15; tap pzbox.e16; tap back_btn; wait 100");
+    run("dial pzbox.e 3 4 7 0 1 2 0 6 9 0 13 14 0 12 15 15; tap pzbox.e16; tap pzbox.e4; tap back_btn; wait 100");
     run("expect flag a34; expect visible reddraw.pzbox1.egg3; go bg1 hit13 pzbox.egg3; expect flag t3");
     run("expect calls onShowInterstitialClick");
 }
