@@ -1,3 +1,4 @@
+// The things in the scenes that open or move.
 #include "rooms/room4/tea_room.h"
 #include "rooms/widgets/clicker.h"
 #include "rooms/widgets/receptacle.h"
@@ -21,6 +22,13 @@ Steps eggCabinet() {
             RevealBox{.opened = sunSolved && moonSolved, .closed = 2, .open = 3, .holds = {offer({hammer})}}};
 }
 
+// The lid lifts at a tap; the leaves under it need the key.
+Steps teaChest() {
+    const Steps boxes{offer({redBox, tin, giftBox})};
+    return {TapBox{.button = "zs1", .opened = teaChestLidUp},
+            Receptacle{.target = 8, .used = teaChestUnlocked, .waiting = 2, .done = 6, .offers = boxes}};
+}
+
 }  // namespace
 
 Classes furniture() {
@@ -36,16 +44,15 @@ Classes furniture() {
         {"puzzlecups_1700",
          {Receptacle{.target = 10, .used = rackFull, .done = 2},
           RevealBox{.opened = rackOpen, .closed = 2, .open = 4, .holds = {offer({cakeBox, teaBook})}}}},
-        {"balls_1683", {RevealBox{.open = 4, .holds = {offerPieces(eggs, {27, 28, 29, 30})}}}},
-        {"bowl_1617", {offerPieces(eggs, {39, 40, 41, 42})}},
+        {"balls_1683", {RevealBox{.open = 4, .holds = {offerPieces(eggs, binEggs)}}}},
+        {"bowl_1617", {offerPieces(eggs, bowlEggs)}},
 
-        // Along the wall: sofa, cuckoo clock, egg cabinet (near and far), chocolate egg, birdcage.
+        // Along the wall: sofa, cuckoo clock, egg cabinet, chocolate egg, birdcage.
         {"sofa_1778", {Receptacle{.target = 11, .used = patchCut, .done = 7, .offers = {link("zss19", "zoom42")}}}},
         {"ghk_1631",
          {Receptacle{
              .target = 7, .used = clockRunning, .done = 50, .motion = Motion::played, .offers = {offer({candle})}}}},
         {"puzzleeggcopy_1973", eggCabinet()},
-        {"puzzleegg_1640", {ViewTwin{.open = 3, .holds = {mirror({hammer})}}}},
         {"egg_1624",
          {Receptacle{.target = 13,
                      .used = chocolateCracked,
@@ -55,29 +62,10 @@ Classes furniture() {
         {"chick_1737", {RevealBox{.open = 3, .holds = {offer({casket})}}}},
 
         // On the floor: tea chest, footstool, teapot, spaniel.
-        {"redboxcopy_1635",
-         {TapBox{.button = "zs1", .opened = teaChestLidUp}, Receptacle{.target = 8,
-                                                                       .used = teaChestUnlocked,
-                                                                       .waiting = 2,
-                                                                       .done = 6,
-                                                                       .offers = {offer({redBox, tin, giftBox})}}}},
+        {"redboxcopy_1635", teaChest()},
         {"zoomcopy_1602", {TapBox{.button = "zs18", .opened = footstoolOpen, .holds = {offer({polish})}}}},
         {"tsg_1907", {TapBox{.button = "zs101"}}},
         {"NBGSDBcopy2_1756", {Clicker{.frames = 5}}},
-
-        // The same things, seen from another scene.
-        {"bin_view", {ViewTwin{.opened = binOpen, .holds = {mirrorPieces(eggs, {27, 28, 29, 30})}}}},
-        {"cupboard_view", {ViewTwin{.opened = cupboardOpen}}},
-        {"gap_view", {ViewTwin{.opened = rackFull}}},
-        {"rack_view", {ViewTwin{.opened = rackOpen, .holds = {mirror({cakeBox, teaBook})}}}},
-        {"handle_view", {ViewTwin{.opened = bottomDrawerOpen}}},
-        {"clock_view", {ViewTwin{.opened = clockRunning, .holds = {mirror({candle})}}}},
-        {"lid_view", {ViewTwin{.opened = teaChestLidUp}}},
-        {"boxes_view", {ViewTwin{.opened = teaChestUnlocked, .holds = {mirror({redBox, tin, giftBox})}}}},
-        {"footstool_view", {ViewTwin{.opened = footstoolOpen, .holds = {mirror({polish})}}}},
-        {"sun_view", {ViewTwin{.opened = sunSolved}}},
-        {"moon_view", {ViewTwin{.opened = moonSolved}}},
-        {"chocolate_view", {ViewTwin{.opened = chocolateCracked, .holds = {mirror({tulipKey})}}}},
     };
 }
 

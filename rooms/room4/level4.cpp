@@ -15,11 +15,11 @@ std::vector<Row> joined(std::initializer_list<std::vector<Row>> tables) {
 }  // namespace
 
 std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip) {
-    StorageRoom::Values values = storage::deviceValues(4, heartKey);
+    StorageRoom::Values values = storage::deviceValues(4, itemCount);
     values.navigation = navigation();
     values.examining.panels = panels();
     values.rules = joined({useRules(), theatreRules()});
-    values.classes = joined({furniture(), panelContents(), locks(), theatre(), wayOut()});
+    values.classes = joined({furniture(), views(), panelContents(), locks(), theatre(), wayOut()});
     return std::make_unique<StorageRoom>(host, std::move(clip), std::move(values));
 }
 

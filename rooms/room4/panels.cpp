@@ -1,3 +1,4 @@
+// The items that can be examined, and what is inside them.
 #include "rooms/room4/tea_room.h"
 #include "rooms/widgets/receptacle.h"
 #include "rooms/widgets/reveal_box.h"
@@ -7,6 +8,10 @@ namespace mossgate::room4 {
 namespace {
 
 using Motion = Receptacle::Motion;
+
+Condition emptiedOf(const std::vector<int>& boxedEggs) {
+    return allSet(g, boxedEggs.front(), boxedEggs.back());
+}
 
 Steps icedThenCut() {
     return {
@@ -44,7 +49,7 @@ std::vector<Panel> panels() {
     return {
         {.number = 1, .item = cakeBox, .spentIf = th(cake), .closedAt = Point{621, 1289}},
         {.number = 2, .item = cake},
-        {.number = 3, .item = redBox, .spentIf = allSet(g, 35, 38)},
+        {.number = 3, .item = redBox, .spentIf = emptiedOf(redBoxEggs)},
         {.number = 4, .item = tin, .spentIf = th(chinaHandle)},
         {.number = 5, .item = giftBox, .spentIf = th(teacup)},
         {.number = 6, .item = patternCard},
@@ -52,21 +57,26 @@ std::vector<Panel> panels() {
         {.number = 8, .item = warmer, .spentIf = th(heartKey)},
         {.number = 9, .item = invitation},
         {.number = 10, .item = boot},
-        {.number = 11, .item = casket, .spentIf = allSet(g, 43, 44)},
+        {.number = 11, .item = casket, .spentIf = emptiedOf(casketEggs)},
         {.number = 12, .item = teaBook},
     };
 }
 
 Classes panelContents() {
+    const Steps inRedBox{markExamined(redBox, 2), offerPieces(eggs, redBoxEggs)};
+    const Steps inCasket{markExamined(casket, 2), offerPieces(eggs, casketEggs)};
     return {
         {"tyj_1812", {TapBox{.button = "zs3", .holds = {markExamined(cakeBox, 2), offer({cake})}}}},
-        {"rdbx1_1918",
-         {TapBox{.button = "zs4", .holds = {markExamined(redBox, 2), offerPieces(eggs, {35, 36, 37, 38})}}}},
+        {"rdbx1_1918", {TapBox{.button = "zs4", .holds = inRedBox}}},
         {"grbx1_1888", {TapBox{.button = "zs5", .holds = {markExamined(tin, 2), offer({chinaHandle})}}}},
         {"whtbx1_1885", {TapBox{.button = "zs7", .holds = {markExamined(giftBox, 2), offer({teacup})}}}},
         {"grnbx_1896",
          {TapBox{.button = "zs4"},  // shows its lock
-          RevealBox{.closed = 2, .open = 3, .holds = {markExamined(casket, 2), offerPieces(eggs, {43, 44})}}}},
+          RevealBox{.closed = 2, .open = 3, .holds = inCasket}}},
+
+        // The red box and the casket as they lie in the room. They have no button, so there they stay shut.
+        {"d6u_1817", {RevealBox{.holds = inRedBox}}},
+        {"d5ryh_1841", {RevealBox{.holds = inCasket}}},
 
         {"cluepapercopy_1891", {CluePaper{.button = "zs8", .holds = {markExamined(patternCard, 2)}}}},
         {"ghu_1776", {CluePaper{.button = "zs9", .holds = {markExamined(scroll, 2)}}}},

@@ -1,3 +1,4 @@
+// What each item does where. The theatre's figures are in theatre.cpp.
 #include "rooms/room4/tea_room.h"
 
 namespace mossgate::room4 {
@@ -15,10 +16,12 @@ std::vector<UseRule> useRules() {
         {.item = scissors, .target = 11, .sets = patchCut, .effect = {send("place7", 2)}},
         {.item = basket, .target = 12, .gate = allTaken(eggs), .sets = cabinetFilled, .effect = {send("place8", 2)}},
         {.item = hammer, .target = 13, .sets = chocolateCracked, .effect = {send("place9", 2), interAdFun}},
+
+        // The door. Once the padlock has dropped, the butler bows.
         {.item = tulipKey,
          .target = 14,
          .sets = doorUnlocked,
-         .effect = {send("fdoor.l", 2), blockFor(900ms, {send("fdoor", 2)})}},
+         .effect = {send("fdoor.l", 2), blockFor(900ms, {send("fdoor", 2), send("grls_1755.man.pose", 2)})}},
 
         // The cake.
         {.item = pipingBag,

@@ -1,3 +1,4 @@
+// What each scene arms, and how it takes its look from the flags.
 #include "rooms/room4/tea_room.h"
 
 namespace mossgate::room4 {
@@ -55,7 +56,7 @@ Navigation::Values navigation() {
                 {"zoom29", {link("zss1", "zoom30"), when(cupboardOpen, {hide("zss1"), send("cup", 2)})}},
                 {.label = "zoom30", .parent = "zoom29"},  // the cupboard's lock
                 {"zoom31", {offer({lion, mouse})}},
-                {"zoom32", {link("zss2", "zoom33"), when(cageOpen, {hide("zss2"), send("lc", 3)})}},
+                {"zoom32", {mirror({goose}), link("zss2", "zoom33"), when(cageOpen, {hide("zss2"), send("lc", 3)})}},
                 {.label = "zoom33", .parent = "zoom32"},  // the birdcage's lock
                 {"zoom37", {offer({scroll})}},
                 {"zoom39"},  // the egg cabinet

@@ -49,9 +49,17 @@ enum Item {
     teacup = 31,
     heartKey = 32,
 };
+inline constexpr int itemCount = 32;
 
 inline constexpr CounterItem eggs{
     .item = basket, .piece = "thing", .first = 27, .last = 44, .taken = g, .light = "egg"};
+
+// The eggs' numbers, by hiding place.
+inline const std::vector<int> binEggs{27, 28, 29, 30};
+inline const std::vector<int> theatreEggs{31, 32, 33, 34};
+inline const std::vector<int> redBoxEggs{35, 36, 37, 38};
+inline const std::vector<int> bowlEggs{39, 40, 41, 42};
+inline const std::vector<int> casketEggs{43, 44};
 
 inline constexpr Flag topDrawerOpen = use(1);
 inline constexpr Flag clockRunning = use(7);
@@ -87,6 +95,7 @@ std::vector<Panel> panels();
 std::vector<UseRule> useRules();
 
 Classes furniture();
+Classes views();
 Classes panelContents();
 Classes locks();
 Classes wayOut();

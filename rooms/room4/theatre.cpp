@@ -58,7 +58,7 @@ Classes theatre() {
         {"plo_1767", {fromAfar}},
         {"curtain_view", {ViewTwin{.opened = bootShining}}},
         // The eggs drop below the close-up's edge, so only the main view has them.
-        {"av_1766", {RevealBox{.open = 3, .holds = {offerPieces(eggs, {31, 32, 33, 34}), freefun1}}}},
+        {"av_1766", {RevealBox{.open = 3, .holds = {offerPieces(eggs, theatreEggs), freefun1}}}},
     };
 }
 

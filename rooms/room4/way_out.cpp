@@ -2,6 +2,7 @@
 #include "rooms/widgets/animation.h"
 #include "rooms/widgets/exit_animation.h"
 #include "rooms/widgets/receptacle.h"
+#include "rooms/widgets/reveal_box.h"
 
 namespace mossgate::room4 {
 
@@ -18,6 +19,7 @@ Classes wayOut() {
         {"grls_1755",
          {onFrame(1, {onClick("zss12", {when(doorUnlocked, {toFrame(2)})})}),
           onFrame(2, {onClick("zss13", {blockInput, freefun7, hide("txtt"), hide("man"), send("/fdoor", 3)})})}},
+        {"butler_view", {ViewTwin{.opened = doorUnlocked}}},
     };
 }
 

@@ -48,6 +48,14 @@ TEST_F(TeaRoom, ALockSolvedJustBeforeLeavingStillOpens) {
     play("expect not holds 6; go bg1 hit16; expect live place6.thing1");
 }
 
+TEST_F(TeaRoom, FarViewsFollowTheCloseUpsAndTakeNoPress) {
+    playUntil("go bg1 hit1 place1.thing17");
+    play("touch place1.thing17; go bg1; expect not visible top_drawer_view.thing17");
+    play("expect visible top_drawer_view.thing20; expect not live top_drawer_view.thing20");
+    play("expect frame bottom_drawer_view 1; expect not live place7.hitstobj11; touch hit5");
+    play("expect frame top_drawer_view 2");
+}
+
 TEST_F(TeaRoom, TheCurtainRisesBehindTheBootsPanel) {
     play("go bg1 hit4 thing10 thing13; go bg1 hit17 zoomcopy_1602.zs18 zoomcopy_1602.thing14; go bg1 hit11");
     play("examine 10; use 13 panel10.hitstobj19; use 14 panel10.sh.hitstobj20; touch panel10.sh.zs181");
@@ -87,7 +95,7 @@ TEST_F(TeaRoom, TheEndingRunsOnceAndNothingDisturbsIt) {
     playUntil("use 16 fdoor");
     play("touch grls_1755.zss12; expect frame grls_1755 1");
     play("select 16; tap fdoor.hitstobj14; wait 899; expect not live hit1; expect not live storagedevice.stobj9");
-    play("wait 1; expect frame fdoor 2; touch grls_1755.zss12; look");
+    play("wait 1; expect frame fdoor 2; expect frame grls_1755.man.pose 2; touch grls_1755.zss12; look");
 
     play("tap grls_1755.zss13; expect not holds 9; expect not live grls_1755.zss13; expect not live hit1");
     play("wait 400; expect frame fdoor 5; wait 299; expect calls; wait 1; expect calls onShowInterstitialClick");
