@@ -67,29 +67,33 @@ TEST(Damage, NoStoreKeepsTheGameFromStarting) {
 }
 
 TEST(Damage, NoManifestCrashesTheGame) {
+    const Scratch scratch;
     std::map<std::string, std::string> manifests;
     for (const std::string& name : bundleNames()) {
-        manifests[name] = (std::ostringstream() << std::ifstream(findContentFolder() / (name + ".json")).rdbuf()).str();
+        std::filesystem::copy(findContentFolder() / (name + ".json"), scratch.folder());
+        std::filesystem::create_symlink(findContentFolder() / (name + ".pack"), scratch / (name + ".pack"));
+        manifests[name] = scratch.read(name + ".json");
     }
     std::mt19937 random(1);
     int played = 0;
     for (int round = 0; round < rounds(); ++round) {
         const int level = 1 + round % levelCount;
-        const std::string room = numbered("room", level);
-        const bool harmShell = round % 3 == 0;
-        Library library;
+        const std::vector<std::string> bundles{"shell", numbered("room", level)};
+        const std::string harmed = bundles[round % 3 == 0 ? 0 : 1];
+        scratch.write(harmed + ".json", damaged(manifests[harmed], random));
         try {
-            library.add("shell", harmShell ? damaged(manifests["shell"], random) : manifests["shell"]);
-            library.add(room, harmShell ? manifests[room] : damaged(manifests[room], random));
+            const ContentFiles content(scratch.folder(), bundles);
             MemoryStorage storage;
             HeadlessDevice device(round);
-            Game game(library, {storage, device, device});
+            Game game(content.library(), {storage, device, device});
             game.root().startAtLevel(level);
             tapAbout(game.stage(), random);
+            OffscreenCanvas(content).draw(game.stage().draw(), game.stage().screen());
             ++played;
         } catch (const ContentError&) {
             // Refused in good order.
         }
+        scratch.write(harmed + ".json", manifests[harmed]);
     }
     // Both ways were really taken.
     EXPECT_GT(played, 0);

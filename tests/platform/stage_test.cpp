@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <cstring>
+
 #include "tests/support/play.h"
 #include "tests/support/scratch.h"
 
@@ -202,6 +204,26 @@ TEST_F(StageTest, DrawsWindowsRotationsLinesGlowsAndOrder) {
     root["under"].setGlow(Glow{.blur = 7, .strength = 5, .quality = 5});
     root["under"].raise();
     EXPECT_EQ(probe(), "rbbrgwr");
+}
+
+TEST(Canvas, DrawingOnlyTheChangesGivesThePictureThatDrawingItAllDoes) {
+    const auto newSurface = [] {
+        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, 500, 300, 32, SDL_PIXELFORMAT_XRGB8888));
+    };
+    const SdlSurface patched = newSurface();
+    const SdlSurface whole = newSurface();
+    Canvas patcher(gameContent());
+    Canvas painter(gameContent());
+    Player player({.level = 3});
+    int inputs = 0;
+    player.onInput = [&](const std::string& line) {
+        patcher.draw(player.stage().draw(), stageRect, *patched);
+        if (++inputs % 10 != 0) return;
+        painter.forget();
+        painter.draw(player.stage().draw(), stageRect, *whole);
+        ASSERT_EQ(std::memcmp(patched->pixels, whole->pixels, whole->h * whole->pitch), 0) << inputs << ": " << line;
+    };
+    playWalkthrough(player, "room3");
 }
 
 TEST_F(StageTest, ACentredTextGrowsBothWays) {
