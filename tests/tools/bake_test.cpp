@@ -4,6 +4,11 @@
 #include "tests/support/scratch.h"
 #include "tools/bake/bundle.h"
 
+// Fontconfig keeps its configuration, in a form that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 namespace mossgate::bake {
 namespace {
 
