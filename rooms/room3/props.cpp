@@ -47,9 +47,7 @@ Classes props() {
         {"ugj_1159", {Receptacle{.used = cabinetOpen, .done = 2, .offers = {stockCabinet}}}},
         {"lckcopy3_1160", {Animation{.to = 4, .blocks = false}}},
         {"bndrty_1338", {Receptacle{.target = doorKeyhole, .used = doorUnlocked, .done = 4}}},
-        // On the main view a target would swallow the tap that asks for the clock's close-up.
-        {"clck_1074",
-         {onFrame(1, {when(inScene("zoom9"), {useTargets({clockDial})})}), onFrame(3, {offer({starEgg})})}},
+        {"clck_1074", {onFrame(1, {useTargets({clockDial})}), onFrame(3, {offer({starEgg})})}},
 
         // What a puzzle opens.
         {"fridge_1153", {RevealBox{.holds = {offer({dye})}}}},
@@ -68,7 +66,8 @@ Classes props() {
          {onFrame(1, {when(doorUnlocked, {send("txtt", 2)}), onClick("zss12", {when(doorUnlocked, {toFrame(2)})})}),
           onFrame(2, painterLeaves)}},
         {"bndrty_1056",
-         {onFrame(1, {when(doorUnlocked, {toFrame(4)})}), ExitAnimation{.from = 5, .delays = {300ms, 600ms}}}},
+         {onFrame(1, {when(doorUnlocked, {toFrame(4)})}), onFrame(5, {play("walker", 1)}),
+          ExitAnimation{.from = 5, .delays = {300ms, 600ms}}}},
     };
 }
 

@@ -42,6 +42,8 @@ Navigation::Values scenes() {
         when(deskOpen, {send("place2", 4), mirror({toolRoll, envelope, sketchbook}, "place2")}),
         icebox.restore(),
         restoreClock,
+        // The dial takes the hands from here too, but must not swallow the tap that asks for a nearer look.
+        when(!handsFitted, {link("clock.hitstobj15", "zoom9")}),
         seaChest.restore(),
         cupboard.restore(),
         restoreFarHen,
@@ -60,7 +62,7 @@ Navigation::Values scenes() {
                 {"zoom2"},  // the desk
                 {"zoom3"},  // the goldfish bowl
                 {"zoom4", {when(!easelSeen, {play("cloth", 2)}), set(easelSeen)}},
-                {"zoom5", {icebox.leadsTo("zoom7", "zss1"), cupboard.restore()}},
+                {"zoom5", {icebox.leadsTo("zoom7", "zss1"), when(cupboardOpen, {show("cupboardDoor")})}},
                 {.label = "zoom7", .parent = "zoom5"},
                 {"zoom8", {offer({invitation})}},
                 {"zoom9", {restoreClock}},

@@ -86,6 +86,12 @@ TEST_F(Attic, TheClockNeedsTheInvitationAndBothHandsOnTheirMarks) {
     run("press 645 400; release 595 380; wait 499; expect frame clock 2; wait 1; expect frame clock 3");
 }
 
+TEST_F(Attic, TheFarClockTakesItsHandsAndStillLeadsNearer) {
+    reach("use 8 clock.hitstobj15");
+    run("go bg1 clock.hitstobj15; expect scene zoom9");
+    run("go bg1; use 8 clock.hitstobj15; expect scene bg1; expect frame clock 2; expect calls interAdFun");
+}
+
 TEST_F(Attic, ASolvedPuzzleTakesEffectThoughItsSceneIsLeft) {
     reach("drag clock.solu2.small");
     run(smallHandTo4 + "tap back_btn; touch hit5; expect flag open2; expect not holds 3");
