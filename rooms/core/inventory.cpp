@@ -29,8 +29,8 @@ Inventory::Inventory(const Clip& room, const Values& values)
     }
     next_.set(false, lessDim);
     prev_.set(false, lessDim);
-    next_.button.onPress([this] { turnPage(+1); });
-    prev_.button.onPress([this] { turnPage(-1); });
+    next_.button.onPress([this] { movenext_inv(); });
+    prev_.button.onPress([this] { moveprev_inv(); });
 }
 
 bool Inventory::holds(int item) const {

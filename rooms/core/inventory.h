@@ -61,6 +61,8 @@ private:
         void set(bool enabled, double disabledAlpha) const;
     };
 
+    void movenext_inv() { turnPage(+1); }
+    void moveprev_inv() { turnPage(-1); }
     void turnPage(int by);
     void layOut() const;
     bool hasNextPage() const;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/screens.h"
+
 namespace mossgate {
 namespace {
 
@@ -54,18 +56,25 @@ void Room::startGame() {
 void Room::finendd() {
     if (std::exchange(ended_, true)) return;
     beginEnding();
-    const bool lastLevel = values_.level == levelCount;
-    const Clip sign = clip_[values_.sign];
-    sign.tween(signShown, signSlide);
-    clip_.after(signLeavesAfter, [this, sign, lastLevel] {
-        sign.tween(signGone, signSlide);
-        clip_.after(signSlide, [this, lastLevel] { host_.goToScreen(lastLevel ? "scorepage" : "levelpage"); });
-    });
-
+    tweeningFunc();
     host_.hideOptions();
     host_.scoreFunc(values_.level);
-    if (!lastLevel) host_.incFunc();
+    if (!isLastLevel()) host_.incFunc();
     host_.onShowInterstitialClick();
+}
+
+void Room::tweeningFunc() {
+    clip_[values_.sign].tween(signShown, signSlide);
+    clip_.after(signLeavesAfter, [this] { finalTweeingFn33(); });
+}
+
+void Room::finalTweeingFn33() {
+    clip_[values_.sign].tween(signGone, signSlide);
+    clip_.after(signSlide, [this] { finish2ndLevel(); });
+}
+
+void Room::finish2ndLevel() {
+    host_.goToScreen(isLastLevel() ? screen::summary : screen::levelSelect);
 }
 
 }  // namespace mossgate

@@ -16,6 +16,14 @@ struct ClassRow {
 };
 using Classes = std::vector<ClassRow>;
 
+// One table of several that are written apart.
+template <class Row>
+std::vector<Row> joined(std::initializer_list<std::vector<Row>> tables) {
+    std::vector<Row> rows;
+    for (const std::vector<Row>& table : tables) rows.insert(rows.end(), table.begin(), table.end());
+    return rows;
+}
+
 // What all five rooms have: flags, an inventory, covers, scenes, a start and an end.
 class Room : public RoomObject {
 public:
@@ -72,6 +80,12 @@ public:
     int& piecesSpent(int item) { return piecesSpent_[item]; }
 
 private:
+    // The level-complete sign slides in, then out, and then the screen changes.
+    void tweeningFunc();
+    void finalTweeingFn33();
+    void finish2ndLevel();
+    bool isLastLevel() const { return values_.level == levelCount; }
+
     RoomHost& host_;
     Clip clip_;
     Values values_;

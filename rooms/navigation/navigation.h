@@ -29,6 +29,9 @@ public:
 
 private:
     void enter(const Scene& scene);
+    void hitfun(int hotSpot) const;
+    void backfun() const;
+    void currentbg(std::string_view label) const;
 
     Room& room_;
     Values values_;
@@ -38,5 +41,7 @@ private:
 
 // Arms a button that leads to a nested close-up, on a click.
 Step link(std::string path, std::string scene);
+// The way to a lock's close-up, which closes for good once the lock is solved.
+Step linkUntil(Flag solved, const std::string& path, std::string scene);
 
 }  // namespace mossgate

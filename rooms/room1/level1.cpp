@@ -77,12 +77,6 @@ void deselect(const Cue& cue) {
     cue.roomAs<Level1>().objvarfunc();
 }
 
-Classes joined(std::initializer_list<Classes> tables) {
-    Classes all;
-    for (const Classes& table : tables) all.insert(all.end(), table.begin(), table.end());
-    return all;
-}
-
 std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip) {
     auto room = std::make_unique<Level1>(host, clip);
     room->define(joined({locks(), devices(), balloons(), keepsakes()}));

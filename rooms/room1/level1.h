@@ -29,8 +29,6 @@ private:
 Condition selected(int item);
 void deselect(const Cue& cue);
 
-Classes joined(std::initializer_list<Classes> tables);
-
 // The room's tables, by subject.
 void addScenes(Room& room);
 Classes locks();

@@ -30,7 +30,7 @@ StorageRoom::Values parlour() {
 }  // namespace
 
 Level2::Level2(RoomHost& host, Clip clip) : StorageRoom(host, std::move(clip), parlour()) {
-    for (const Classes& classes : {panelContents(), containers(), devices(), locks()}) define(classes);
+    define(joined({panelContents(), containers(), devices(), locks()}));
 }
 
 std::unique_ptr<RoomObject> room2::create(RoomHost& host, Clip clip) {

@@ -11,9 +11,7 @@ std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip) {
     values.examining.panels = panels();
     values.examining.openAt = {621, 323};
     values.examining.closedAt = Point{537, 1289};
-    for (const Classes& rows : {props(), panelContents(), puzzles()}) {
-        values.classes.insert(values.classes.end(), rows.begin(), rows.end());
-    }
+    values.classes = joined({props(), panelContents(), puzzles()});
     return std::make_unique<StorageRoom>(host, std::move(clip), std::move(values));
 }
 

@@ -28,7 +28,7 @@ void stockCabinet(const Cue& cue) {
 
 Classes props() {
     const Step toMural = link("zss19", "zoom30");
-    const Steps cabinetWithLink{stockCabinet, link("zss611", "zoom32"), when(keyDrawerOpen, {hide("zss611")})};
+    const Steps cabinetWithLink{stockCabinet, linkUntil(keyDrawerOpen, "zss611", "zoom32")};
     const Steps painterLeaves{blockInput, beginEnding, later(800ms, {hide("childd"), hide("txtt"), send("/fdoor", 5)})};
 
     return {

@@ -13,7 +13,7 @@ struct Locked {
 
     // Its own scene leads to the lock until it is open.
     Step leadsTo(const std::string& lockScene, const std::string& button) const {
-        return when({}, {link(button, lockScene), when(opened, {hide(button), send(clip, openFrame)})});
+        return when({}, {linkUntil(opened, button, lockScene), restore()});
     }
 };
 

@@ -3,16 +3,6 @@
 #include "rooms/room4/tea_room.h"
 
 namespace mossgate::room4 {
-namespace {
-
-template <class Row>
-std::vector<Row> joined(std::initializer_list<std::vector<Row>> tables) {
-    std::vector<Row> rows;
-    for (const std::vector<Row>& table : tables) rows.insert(rows.end(), table.begin(), table.end());
-    return rows;
-}
-
-}  // namespace
 
 std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip) {
     StorageRoom::Values values = storage::deviceValues(4, itemCount);

@@ -20,12 +20,8 @@ std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip) {
     values.examining.panels = panels();
     values.rules = useRules();
     values.atStart = {giveMorningStar};
-
-    auto room = std::make_unique<StorageRoom>(host, std::move(clip), std::move(values));
-    for (const Classes& classes : {panelContents(), containers(), receptacles(), flowerPots(), locks(), glimpses()}) {
-        room->define(classes);
-    }
-    return room;
+    values.classes = joined({panelContents(), containers(), receptacles(), flowerPots(), locks(), glimpses()});
+    return std::make_unique<StorageRoom>(host, std::move(clip), std::move(values));
 }
 
 }  // namespace mossgate::room5

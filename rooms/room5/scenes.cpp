@@ -6,11 +6,6 @@
 namespace mossgate::room5 {
 namespace {
 
-// The way to a lock's close-up, which closes for good once the lock is solved.
-Step linkUntil(Flag solved, const std::string& button, const std::string& scene) {
-    return when({}, {link(button, scene), when(solved, {hide(button)})});
-}
-
 // The first entry after the lock is solved leads on into the hollow.
 Steps oak() {
     return {linkUntil(oakUnlocked, "zss9", "zoom22"), when(oakEntered, {send("tree1.tr", 4)}),

@@ -4,6 +4,11 @@
 
 namespace mossgate {
 
+// One frame on, and from the last of `frames` round to `wrapTo`.
+inline void stepRound(const Clip& clip, int frames, int wrapTo = 1) {
+    clip.goTo(clip.frame() < frames ? clip.frame() + 1 : wrapTo);
+}
+
 // A clip that goes one frame on at each tap of its button, round and round.
 struct Clicker {
     std::string_view button = "zsy4";
@@ -14,7 +19,7 @@ struct Clicker {
 
     void operator()(const Cue& cue) const {
         cue[button].on(event, [clicker = *this, &room = cue.room, self = cue.self] {
-            self.goTo(self.frame() < clicker.frames ? self.frame() + 1 : clicker.wrapTo);
+            stepRound(self, clicker.frames, clicker.wrapTo);
             clicker.afterTap.run({room, self});
         });
     }

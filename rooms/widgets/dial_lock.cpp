@@ -2,11 +2,13 @@
 
 #include <numeric>
 
+#include "rooms/widgets/clicker.h"
+
 namespace mossgate {
 namespace {
 
 void turn(const DialLock& lock, const Cue& cue, const Clip& pressed) {
-    pressed.goTo(pressed.frame() < lock.frames ? pressed.frame() + 1 : lock.wrapTo);
+    stepRound(pressed, lock.frames, lock.wrapTo);
 
     const std::vector<Clip> parts = lock.parts.of(cue.self);
     std::vector<int> shown;

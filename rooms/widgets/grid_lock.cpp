@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rooms/core/room.h"
+#include "rooms/widgets/clicker.h"
 
 namespace mossgate {
 namespace {
@@ -21,7 +22,7 @@ bool freezeIfShown(const GridLock::Row& row, const Clip& grid) {
 
 void turn(const GridLock& lock, const Cue& cue, const Clip& pressed) {
     if (!lock.gate.holds(cue)) return;
-    pressed.goTo(pressed.frame() % lock.frames + 1);
+    stepRound(pressed, lock.frames);
 
     bool complete = true;
     for (const GridLock::Row& row : lock.rows) complete &= freezeIfShown(row, cue.self);

@@ -1,21 +1,13 @@
 #include "rooms/room1/level1.h"
 #include "rooms/room1/names.h"
-#include "tests/support/play.h"
+#include "tests/support/room_fixture.h"
 
 namespace mossgate {
 namespace {
 
-class Room1 : public testing::Test {
+class Room1 : public RoomTest<1> {
 protected:
-    void run(std::string_view commands) { play(player, commands); }
-    // Plays the walkthrough up to that line, and forgets the calls made on the way.
-    void playUpTo(std::string_view line) {
-        playWalkthrough(player, "room1", line);
-        run("look");
-    }
     bool glows(std::string_view path) { return player.find(path).glow().has_value(); }
-
-    Player player{{.level = 1}};
 };
 
 TEST_F(Room1, EveryHotSpotLeadsToItsCloseUpAndBackToItsWall) {

@@ -1,22 +1,9 @@
-#include "rooms/core/room.h"
-#include "tests/support/play.h"
+#include "tests/support/room_fixture.h"
 
 namespace mossgate {
 namespace {
 
-class Room2 : public testing::Test {
-protected:
-    void run(std::string_view commands) { play(player, commands); }
-    // Plays the walkthrough up to that line, and forgets the calls made on the way.
-    void playUpTo(std::string_view line) {
-        playWalkthrough(player, "room2", line);
-        run("look");
-    }
-    // Stands for a delayed jump, which may take the player from any scene at any moment.
-    void jumpTo(std::string_view scene) { dynamic_cast<Room&>(*player.room()).goTo(scene); }
-
-    Player player{{.level = 2}};
-};
+using Room2 = RoomTest<2>;
 
 TEST_F(Room2, BackLeadsToTheParentSceneAndTheMatFallsBack) {
     run("go bg1 hit12 pzhit2 back_btn; expect scene z13; touch back_btn; expect scene bg1; expect not visible "

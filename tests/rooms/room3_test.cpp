@@ -1,24 +1,15 @@
-#include "tests/support/play.h"
+#include "tests/support/room_fixture.h"
 
 namespace mossgate {
 namespace {
 
-class Attic : public testing::Test {
+class Attic : public RoomTest<3> {
 protected:
-    // Plays the walkthrough up to that line, and forgets the calls made on the way.
-    void reach(std::string_view line) {
-        playWalkthrough(player, "room3", line);
-        run("look");
-    }
-    void run(std::string_view commands) { play(player, commands); }
-
     std::vector<int> tiles() {
         std::vector<int> frames;
         for (int tile = 1; tile <= 16; ++tile) frames.push_back(player.find(numbered("puzz.solu8.s", tile)).frame());
         return frames;
     }
-
-    Player player{{.level = 3}};
 };
 
 // The clock's centre is at (580, 512).
@@ -41,18 +32,18 @@ TEST_F(Attic, AnAnimationCoversTheInventoryButAPanelDoesNot) {
 }
 
 TEST_F(Attic, AClueSpentWhileItIsExaminedDoesNotComeBack) {
-    reach("drag clock.solu2.small");
+    playUpTo("drag clock.solu2.small");
     run(smallHandTo4 + "select 3; expect not holds 3; close; expect not visible storagedevice.stobj3");
 }
 
 TEST_F(Attic, APanelThatIsSlidingAwayCannotCloseTheNext) {
-    reach("examine 1");
+    playUpTo("examine 1");
     run("examine 1; tap panel1.close1; tap storagedevice.stobj5; tap panel1.close1; settle");
     run("expect not live back_btn; expect not visible storagedevice.stobj5; close; expect held 1 2 5");
 }
 
 TEST_F(Attic, AnEmptiedPageStaysShown) {
-    reach("use 17");
+    playUpTo("use 17");
     run("expect held 5 21 22 12 6 17; use 17 place4.hitstobj8");
     run("expect not live storagedevice.stobj5; expect not live next_inv; touch prev_inv; examine 5");
 }
@@ -65,7 +56,7 @@ TEST_F(Attic, AWrongItemOnlyDropsTheSelection) {
 // ---- Locks
 
 TEST_F(Attic, ADialLockRefusesItsCodeUntilTheClueHasBeenSeen) {
-    reach("go bg1 hit5");
+    playUpTo("go bg1 hit5");
     run("go bg1; expect frame cloth 1");
     run("go bg1 hit6 zss1; dial solu1.s 6 4 5 3; expect scene zoom7");
     run("go bg1 hit11 zss3; dial solu4.s 2 4 5 6; expect scene zoom29");
@@ -77,7 +68,7 @@ TEST_F(Attic, ADialLockRefusesItsCodeUntilTheClueHasBeenSeen) {
 }
 
 TEST_F(Attic, TheClockNeedsTheInvitationAndBothHandsOnTheirMarks) {
-    reach("go bg1 hit7");
+    playUpTo("go bg1 hit7");
     run("go bg1 hit8; use 8 clock.hitstobj15; " + bigHandTo12 + smallHandTo4 + "settle; expect frame clock 2");
 
     run("go bg1 hit7 thing3; go bg1 hit8; " + bigHandTo12 + "drag 580 380 645 400");  // on to 1
@@ -87,13 +78,13 @@ TEST_F(Attic, TheClockNeedsTheInvitationAndBothHandsOnTheirMarks) {
 }
 
 TEST_F(Attic, TheFarClockTakesItsHandsAndStillLeadsNearer) {
-    reach("use 8 clock.hitstobj15");
+    playUpTo("use 8 clock.hitstobj15");
     run("go bg1 clock.hitstobj15; expect scene zoom9");
     run("go bg1; use 8 clock.hitstobj15; expect scene bg1; expect frame clock 2; expect calls interAdFun");
 }
 
 TEST_F(Attic, ASolvedPuzzleTakesEffectThoughItsSceneIsLeft) {
-    reach("drag clock.solu2.small");
+    playUpTo("drag clock.solu2.small");
     run(smallHandTo4 + "tap back_btn; touch hit5; expect flag open2; expect not holds 3");
 
     run("go bg1 hit14 zss6");
@@ -136,7 +127,7 @@ TEST_F(Attic, OnlyTheSlatesPatternUnlocksThePhone) {
 }
 
 TEST_F(Attic, ADragEndsWithItsClip) {
-    reach("drag clock.solu2.small");
+    playUpTo("drag clock.solu2.small");
     run(smallHandTo4 + "press 580 400; wait 500; move 580 380; release 580 380; settle; expect calls interAdFun");
 
     run("go bg1 hit15 thing4; examine 4; touch panel4.cell.zs1 panel4.cell.zs11 panel4.cell.zs112");
@@ -154,7 +145,7 @@ TEST_F(Attic, TheBoxCountsOnlyPressesInTurn) {
 }
 
 TEST_F(Attic, TheSwitchesNeedTheDrawingAndWorkFromAfar) {
-    reach("examine 22");
+    playUpTo("examine 22");
     run("go bg1; dial place5.pux.puz.s 2 1 1 2; expect not flag open16");
     run("examine 22; touch panel7.sth_1283.zs18; close; repeat 2 touch place5.pux.puz.s1; expect scene bg1");
     run("touch place5.pux.puz.thing10; expect held 10; go bg1 hit16; expect not visible place5.zss611");
@@ -163,7 +154,7 @@ TEST_F(Attic, TheSwitchesNeedTheDrawingAndWorkFromAfar) {
 // ---- Things that take items
 
 TEST_F(Attic, TheHenTakesChicksOnlyWhenAllAreHeldAndNotWhileOneSettles) {
-    reach("cup5.thing23");
+    playUpTo("cup5.thing23");
     run("go bg1 hit12 zss4; use 19 place3.hitstobj3; expect frame place3 1");
     run("go bg1 hit9 cup5.thing23; go bg1 hit12 zss4; select 19; tap 580 500; tap storagedevice.stobj19; tap 580 500");
     run("settle; expect frame place3 3; expect text storagedevice.stobj19.txt1 4");
@@ -171,14 +162,14 @@ TEST_F(Attic, TheHenTakesChicksOnlyWhenAllAreHeldAndNotWhileOneSettles) {
 }
 
 TEST_F(Attic, TheBrushNeedsDyeAndComesBackThoughThePanelIsClosed) {
-    reach("use 12");
+    playUpTo("use 12");
     run("use 11 panel6.hitstobj12; expect frame panel6.plate1 1; use 12 panel6.hitstobj12");
     run("select 11; tap panel6.hitstobj12; tap panel6.close6; wait 1799; expect not visible storagedevice.stobj11");
     run("wait 1; expect live storagedevice.stobj11; expect frame storagedevice.stobj6.obj6 9; expect holds 6");
 }
 
 TEST_F(Attic, ThePainterLeavesOnlyThroughAnUnlockedDoor) {
-    reach("go bg1 hit20");
+    playUpTo("go bg1 hit20");
     run("go bg1 vbnbnb_1204.zss12; go bg1 hit20; use 10 fdoor.hitstobj10; go bg1");
     run("expect not visible hit20; expect frame fdoor 4; tap vbnbnb_1204.zss12; expect not live hit2");
     run("wait 1999; expect visible options; wait 1; expect not visible options; expect called onShowInterstitialClick");

@@ -1,24 +1,13 @@
-#include "rooms/core/room.h"
-#include "tests/support/play.h"
+#include "tests/support/room_fixture.h"
 
 namespace mossgate {
 namespace {
 
-class Room5 : public testing::Test {
+class Room5 : public RoomTest<5> {
 protected:
-    void run(std::string_view commands) { play(player, commands); }
-    // Plays the walkthrough up to that line, and forgets the calls made on the way.
-    void playUpTo(std::string_view line) {
-        playWalkthrough(player, "room5", line);
-        run("look");
-    }
     void carryBeeTo(std::initializer_list<int> flowers) {
         for (const int flower : flowers) run("drag sot5.big " + numbered("sot5.hit", flower));
     }
-    // Stands for a delayed jump, which may take the player from any scene at any moment.
-    void jumpTo(std::string_view scene) { dynamic_cast<Room&>(*player.room()).goTo(scene); }
-
-    Player player{{.level = 5}};
 };
 
 TEST_F(Room5, TheStarIsGivenOnce) {
