@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "rooms/room1/level1.h"
-#include "rooms/room1/names.h"
+#include "rooms/room1/tables.h"
 #include "rooms/widgets/balloon.h"
 #include "rooms/widgets/reveal_box.h"
 
@@ -26,6 +25,7 @@ void showBack(const Cue& cue) {
     cue.room.clip().find("back_btn").show();
 }
 
+// The pin is spent with the ninth balloon.
 void balloonfunction(const Cue& cue) {
     for (int balloon = 1; balloon <= std::ssize(pieces); ++balloon) {
         if (!cue.room.has(popped(balloon))) return;
@@ -53,6 +53,7 @@ Balloon closeUp(int number, Glows glows) {
     return balloon;
 }
 
+// Where it is only a picture. It shows as gone from the prick on, since nothing tells it when the pop is over.
 ViewTwin twin(int number) {
     return {.opened = pricked(number), .open = Balloon::gone, .holds = {mirror({pieceIn(number)})}};
 }

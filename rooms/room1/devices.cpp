@@ -1,7 +1,6 @@
 // What takes items in the scenes, and how it looks from other scenes.
 
-#include "rooms/room1/level1.h"
-#include "rooms/room1/names.h"
+#include "rooms/room1/tables.h"
 #include "rooms/widgets/holder.h"
 #include "rooms/widgets/reveal_box.h"
 #include "rooms/widgets/tap_box.h"
@@ -23,11 +22,12 @@ struct Sockets {
     Flag first;
 
     Flag filled(int socket) const { return ph(first.number + socket - 1); }
+    Condition full() const { return allSet(ph, first.number, filled(count()).number); }
     int count() const { return static_cast<int>(items.size()); }
 
     // Every placing looks, a moment later, whether it was the last.
     Steps taking(Millis delay, const Steps& whenFull) const {
-        const Step openfn = later(delay, {when(allSet(ph, first.number, filled(count()).number), whenFull)});
+        const Step openfn = later(delay, {when(full(), whenFull)});
         std::vector<Step> holders;
         for (int socket = 1; socket <= count(); ++socket) {
             Holder one = holder(numbered("s", socket), items[socket - 1], filled(socket), {openfn});
@@ -37,6 +37,7 @@ struct Sockets {
         return Steps(std::move(holders));
     }
 
+    // For a view from afar. `inside` is the path of the clip that holds the pictures.
     Step mirrored(const std::string& inside = "") const {
         return [sockets = *this, inside](const Cue& cue) {
             for (int socket = 1; socket <= sockets.count(); ++socket) {
@@ -47,7 +48,7 @@ struct Sockets {
 };
 
 Classes ark() {
-    const Sockets sockets{{duck, whale, elephant, giraffe, tortoise, rabbit}, ph(3)};
+    const Sockets sockets{{duck, whale, elephant, giraffe, tortoise, rabbit}, firstArkSocket};
     return {
         {"iogocopy_906", sockets.taking(300ms, {set(arkFull), goTo("s27")})},
         {"iogo_820", {sockets.mirrored(), ViewTwin{.opened = arkFull}}},
@@ -57,7 +58,7 @@ Classes ark() {
 Classes gardenPicture() {
     const Sockets slots{
         {feltSun, feltCloud, feltBird, feltButterfly, feltApple, feltKite, feltTulip, feltToadstool, feltSnail},
-        ph(40)};
+        firstGardenSlot};
     return {
         {"iophiocopy2_867", slots.taking(100ms, {set(gardenWhole), goTo("s2")})},
         {"iophio_543",

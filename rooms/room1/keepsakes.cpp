@@ -1,12 +1,21 @@
 // The six items that open in a panel.
 
-#include "rooms/room1/level1.h"
-#include "rooms/room1/names.h"
+#include <array>
+
+#include "rooms/room1/tables.h"
 #include "rooms/widgets/holder.h"
 #include "rooms/widgets/tap_box.h"
 
 namespace mossgate::room1 {
 namespace {
+
+TapBox tapBox(std::string_view button, Flag opened, Steps holds = {}) {
+    return {.button = button, .event = ClipEvent::press, .opened = opened, .holds = std::move(holds)};
+}
+
+Step iconShows(Item item, int frame, Flag once) {
+    return when(once, {send(numbered("inventory.obj", item), frame)});
+}
 
 // ---- The music box and its icon share their frames.
 
@@ -23,10 +32,6 @@ Holder musicBoxPlate(int unscrewedFrame) {
             .full = unscrewedFrame};
 }
 
-TapBox tapBox(std::string_view button, Flag opened, Steps holds = {}) {
-    return {.button = button, .event = ClipEvent::press, .opened = opened, .holds = std::move(holds)};
-}
-
 // ---- The basket
 
 struct Filling {
@@ -36,7 +41,7 @@ struct Filling {
     bool egg = true;
 };
 
-constexpr Filling fillings[]{
+constexpr std::array<Filling, 8> fillings{{
     {.part = "b1", .item = straw, .packed = ph(60), .egg = false},
     {.part = "b2", .item = bow, .packed = ph(61), .egg = false},
     {.part = "e1", .item = goldenEgg, .packed = ph(62)},
@@ -45,7 +50,7 @@ constexpr Filling fillings[]{
     {.part = "e4", .item = spottedEgg, .packed = ph(65)},
     {.part = "e5", .item = zigzagEgg, .packed = ph(66)},
     {.part = "e6", .item = wavyEgg, .packed = ph(67)},
-};
+}};
 
 Step showFillings(const std::string& path) {
     return [path](const Cue& cue) {
@@ -64,14 +69,11 @@ void packSelected(const Cue& cue) {
 }
 
 Steps eggBasket() {
+    const Condition full = allSet(ph, fillings.front().packed.number, fillings.back().packed.number);
     // Once it is full, the next press takes it.
     const Steps object39func{glowfun, packSelected, showFillings("object39"),
-                             when(allSet(ph, 60, 67), {offer({fullBasket}), show("object39.ready")})};
+                             when(full, {offer({fullBasket}), show("object39.ready")})};
     return {showFillings("object39"), onPress("object39", object39func)};
-}
-
-Step iconShows(Item item, int frame, Flag once) {
-    return when(once, {send(numbered("inventory.obj", item), frame)});
 }
 
 }  // namespace
@@ -95,7 +97,7 @@ ClassRow screwedMusicBox() {
     int number = 0;
     for (const std::string_view name : {"srw1", "srw2", "srw3", "srw4"}) {
         TapBox screw = tapBox(name, screwOut(++number));
-        screw.closed = lidUp + number;
+        screw.closed = firstScrew + number - 1;
         screw.open = screw.closed + 1;
         steps.emplace_back(screw);
     }

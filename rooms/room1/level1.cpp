@@ -1,6 +1,6 @@
 #include "rooms/room1/level1.h"
 
-#include "rooms/room1/names.h"
+#include "rooms/room1/tables.h"
 
 namespace mossgate::room1 {
 namespace {
@@ -22,6 +22,15 @@ Room::Values roomValues() {
             .spot = "object",
             .taken = taken,
             .sign = "levelCompleted1"};
+}
+
+// A lid or a door that is part of an open frame. It swings when it is first seen, and stands open from then on.
+void opening(const Cue& cue) {
+    if (cue.roomAs<Level1>().firstSeenOpen(cue.self.name())) {
+        cue.self.playFrom(1);
+    } else {
+        cue.self.goTo(cue.self.length());
+    }
 }
 
 }  // namespace
@@ -46,7 +55,7 @@ std::vector<std::string> Level1::flagNames() const {
 
 void Level1::select(int item) {
     inventory().glow(item);
-    lastIcon_ = inventory().icon(item);
+    dummyObjMc_ = inventory().icon(item);
     objvarfunc();
     if (!panels_.has(item)) {
         selected_ = item;
@@ -57,7 +66,7 @@ void Level1::select(int item) {
 
 void Level1::endSelection() {
     objvarfunc();
-    lastIcon_.setGlow(glowvar);
+    dummyObjMc_.setGlow(glowvar);
 }
 
 void Level1::zoomin(int item) {
@@ -80,6 +89,7 @@ void deselect(const Cue& cue) {
 std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip) {
     auto room = std::make_unique<Level1>(host, clip);
     room->define(joined({locks(), devices(), balloons(), keepsakes()}));
+    room->define({{"opening", {opening}}});
     addScenes(*room);
     return room;
 }

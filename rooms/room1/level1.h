@@ -13,33 +13,26 @@ public:
 
     // A selection outlives its glow.
     bool isSelected(int item) const { return selected_ == item; }
+    // Ends the selection, and leaves the glows as they are.
     void objvarfunc() { selected_.reset(); }
-    // On going to a main view: the icon pressed last keeps a pale glow.
+    // Ends it on going to a main view: the icon pressed last keeps a pale glow.
     void endSelection();
+
+    // True the first time that it is asked about this lid or door.
+    bool firstSeenOpen(std::string_view name) { return seenOpen_.emplace(name).second; }
 
 private:
     void select(int item);
-    void zoomin(int item);
+    void zoomin(int item);  // the pointer is over its icon
 
     ExaminePanels panels_;
     std::optional<int> selected_;  // never an item that has a panel
-    Clip lastIcon_;
+    Clip dummyObjMc_;  // the icon pressed last
+    std::set<std::string> seenOpen_;
 };
 
 Condition selected(int item);
 void deselect(const Cue& cue);
-
-// The room's tables, by subject.
-void addScenes(Room& room);
-Classes locks();
-Classes devices();
-Classes balloons();
-Classes keepsakes();
-std::vector<Panel> panels();
-
-// A music box whose four screws come out one by one. It stands in no scene: beside the one in the panel it would be a
-// second source of the song sheet.
-ClassRow screwedMusicBox();
 
 std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip);
 

@@ -1,7 +1,6 @@
 // The eight puzzles, what each opens, and how that looks from other scenes.
 
-#include "rooms/room1/level1.h"
-#include "rooms/room1/names.h"
+#include "rooms/room1/tables.h"
 #include "rooms/widgets/dial_lock.h"
 #include "rooms/widgets/reveal_box.h"
 #include "rooms/widgets/tap_box.h"

@@ -48,8 +48,8 @@ enum Item : int {
 };
 
 inline constexpr FlagFamily ph{"ph"};  // progress
-inline constexpr FlagFamily taken{"n"};
-inline constexpr FlagFamily examined{"h"};
+inline constexpr FlagFamily taken{"n"};  // by item
+inline constexpr FlagFamily examined{"h"};  // by item: its panel has been opened
 inline constexpr FlagFamily pricked{"pricked"};  // by balloon
 
 inline constexpr CounterItem stars{.item = star, .piece = "star", .last = 2, .taken = {"wd"}, .countText = "count"};
@@ -75,6 +75,7 @@ inline constexpr Flag tileCupboardOpen = ph(52);
 
 // ---- Devices and containers
 
+inline constexpr Flag firstArkSocket = ph(3);  // of six
 inline constexpr Flag arkFull = ph(9);
 inline constexpr Flag bottleOpen = ph(12);
 inline constexpr Flag cloverKeyIn = ph(13);
@@ -84,6 +85,7 @@ inline constexpr Flag musicBoxUnscrewed = ph(16);
 inline constexpr Flag pillowLifted = ph(21);
 inline constexpr Flag heartKeyIn = ph(26);
 inline constexpr Flag cupboardOpen = ph(27);
+inline constexpr Flag firstGardenSlot = ph(40);  // of nine
 inline constexpr Flag gardenWhole = ph(49);
 inline constexpr Flag presentOpen = ph(51);
 inline constexpr Flag triangleIn = ph(53);

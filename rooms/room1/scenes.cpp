@@ -1,7 +1,6 @@
 // Two walls and their close-ups. There is no back stack: Back goes straight to the close-up's wall.
 
-#include "rooms/room1/level1.h"
-#include "rooms/room1/names.h"
+#include "rooms/room1/tables.h"
 #include "rooms/widgets/exit_animation.h"
 
 namespace mossgate::room1 {
@@ -18,11 +17,11 @@ struct HotSpot {
 };
 using HotSpots = std::vector<HotSpot>;
 
-// "hit1", "hit2" and so on, each followed by the suffix, and then the others.
-HotSpots hits(const std::string& suffix, const std::vector<int>& closeUps, HotSpots others = {}) {
+// Adds "hit1", "hit2" and so on, each followed by the suffix, to the hot spots with names of their own.
+HotSpots hits(const std::string& suffix, const std::vector<int>& closeUps, HotSpots spots = {}) {
     int number = 0;
-    for (const int closeUp : closeUps) others.push_back({numbered("hit", ++number) + suffix, closeUp});
-    return others;
+    for (const int closeUp : closeUps) spots.push_back({numbered("hit", ++number) + suffix, closeUp});
+    return spots;
 }
 
 const std::map<std::string, HotSpots> hotSpots{
@@ -61,20 +60,25 @@ void mirrorLooseItems(const Cue& cue) {
     }
 }
 
-void startGame(const Cue& cue) {
+// The room start. The player may have turned to the other wall before it runs.
+void initfunction1(const Cue& cue) {
+    when(inScene("pg1"), {armHotSpots})(cue);
+    cue["invent_mc"].hide();
     cue.room.startGame();
 }
 
 std::map<std::string, Steps> scripts() {
     // This way to the snail's balloon and back leaves the selection alone.
     const Steps hitbafunc{goTo("s25"), onPress("back_btn", {goTo("pg1")})};
+    const Flag snailPopped = popped(2);
     const Step opendoorfn = when(doorUnlocked && taken(fullBasket), {discard(fullBasket), goTo("doorpagee")});
     return {
         {"pg1",
-         {later(0ms, {startGame}), armHotSpots, mirrorLooseItems, onPress("backbutton", returnTo("pg2")),
-          onPress("hitba", hitbafunc), when(!popped(2), {hide("hitba")})}},
+         {show("time_txt"), show("time_mc"), later(0ms, {initfunction1}), onPress("backbutton", returnTo("pg2")),
+          mirrorLooseItems, onPress("hitba", hitbafunc), when(!snailPopped, {hide("hitba")})}},
         {"pg2", {hide("name_mc"), armHotSpots, mirrorLooseItems, onPress("pre_btn", returnTo("pg1"))}},
 
+        // Things that lie about.
         {"s16", {offer({basket})}},
         {"s17", {offer({whale})}},
         {"s18", {offer({tortoise})}},
@@ -84,6 +88,7 @@ std::map<std::string, Steps> scripts() {
         {"s22", {offer({bottle})}},
         {"s26", {offer({giraffe})}},
 
+        // Clues.
         {"s3", {set(puppetsSeen)}},
         {"s5", {set(storySeen)}},
         {"s12", {set(sheepSeen)}},

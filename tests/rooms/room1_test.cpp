@@ -1,5 +1,4 @@
-#include "rooms/room1/level1.h"
-#include "rooms/room1/names.h"
+#include "rooms/room1/tables.h"
 #include "tests/support/room_fixture.h"
 
 namespace mossgate {
@@ -27,6 +26,16 @@ TEST_F(Room1, EveryHotSpotLeadsToItsCloseUpAndBackToItsWall) {
             run(numbered("expect scene s", closeUp) + "; touch back_btn; expect scene " + view.wall);
         }
     }
+}
+
+TEST_F(Room1, TheFirstWallsHotSpotsWaitForTheRoomStart) {
+    run("expect not visible invent_mc; expect visible time_mc; expect visible time_txt");
+    run("go pg2; tap pre_btn; expect not live hit1; wait 0; expect live hit1");
+}
+
+TEST_F(Room1, ADoorSwingsOnlyWhenItIsFirstSeenOpen) {
+    run("go pg1 hit6 hitv5; dial puzzle5.s 3 3 3 3 3 3 3 3 2; tap puzzle5.s9; wait 100; expect frame po3.henDoor 1");
+    run("settle; expect frame po3.henDoor 10; tap back_btn; expect frame cgd_576.henDoor 10");
 }
 
 TEST_F(Room1, ASelectionOutlivesItsGlowButNotBack) {

@@ -27,6 +27,20 @@ void collect(const Clip& parent, const std::string& prefix, const Clip& room, st
     }
 }
 
+// As Clip::find, but a clip that has a name answers to its class too.
+Clip follow(Clip clip, std::string_view path) {
+    while (clip && !path.empty()) {
+        const std::string_view step = path.substr(0, path.find('.'));
+        path.remove_prefix(std::min(step.size() + 1, path.size()));
+        Clip next = clip.find(step);
+        for (const Clip& child : next ? std::vector<Clip>() : clip.children()) {
+            if (!next && child.className() == step) next = child;
+        }
+        clip = next;
+    }
+    return clip;
+}
+
 }  // namespace
 
 const ContentFiles& gameContent() {
@@ -97,8 +111,8 @@ std::vector<int> Player::held() {
 }
 
 Clip Player::find(std::string_view path) {
-    const Clip inRoom = room() ? room()->clip().find(path) : Clip();
-    return inRoom ? inRoom : stage().root().find(path);
+    const Clip inRoom = room() ? follow(room()->clip(), path) : Clip();
+    return inRoom ? inRoom : follow(stage().root(), path);
 }
 
 std::vector<Player::Sighting> Player::visibleClips() {
