@@ -72,5 +72,18 @@ TEST_F(BakeTest, StoresEqualPicturesOnceAndBakesThroughTheCamera) {
     EXPECT_EQ(library.find("room")->layers.back().child->length, 3);
 }
 
+TEST_F(BakeTest, SharedArtIsBakedOnceForUsesOfNearEqualSize) {
+    const Bundle bundle = bake("<rect id='tile' data-shared='4' width='10' height='20'/>",
+                               "<use href='#tile' transform='translate(100.3 50) scale(2.5)'/>"
+                               "<use href='#tile' transform='rotate(30) scale(4)'/><use href='#tile'/>");
+    Library library;
+    library.add("room", bundle.manifest);
+    ASSERT_EQ(library.pictures().size(), 2);
+    EXPECT_EQ(library.picture(0).pixels(), (Rect{0, 0, 60, 120}));
+    const Rect placed = library.find("room")->layers.front().art.placement * library.picture(0).pixels();
+    EXPECT_NEAR(placed.x, 100.3, 0.01);
+    EXPECT_NEAR(placed.bottom(), 100, 0.01);
+}
+
 }  // namespace
 }  // namespace mossgate::bake

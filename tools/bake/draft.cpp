@@ -1,5 +1,6 @@
 #include "tools/bake/draft.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "tools/bake/values.h"
@@ -178,6 +179,7 @@ private:
         declaredLength_ = std::max(declaredLength_, element.attribute("data-length").as_int());
         if (has(element, "data-touch")) return addTouch(element, scope);
         if (has(element, "data-field")) return addField(element, scope);
+        if (has(element, "data-shared")) return addShared(element, scope);
         if (has(element, "data-glyphs")) return addGlyphFrames(element, scope);
         if (!is(element, "g") && !is(element, "use")) {
             addArt(element, scope);
@@ -232,6 +234,29 @@ private:
         const Rect box = toStage_.inverse() * scope.toStage * transformOf(element) * outlineOf(element);
         if (box.empty()) fail(element, "data-touch needs a shape with an area");
         draft_.symbol.touches.push_back({scope.frames, box});
+    }
+
+    // Shared art is rendered in its own units, at one of a few sizes, so its uses give equal pictures wherever they
+    // are.
+    void addShared(Element art, const Scope& scope) {
+        const Matrix artToStage = scope.toStage * transformOf(art);
+        const double needed = std::sqrt(std::abs(artToStage.determinant())) * scope.detail;
+        const double size = art.attribute("data-shared").as_double();
+        if (size <= 0 || needed <= 0) fail(art, "data-shared needs a size above 0");
+        constexpr double rounding = 1e-9;
+        const double density = pixelsPerUnit * size * std::exp2(std::ceil(std::log2(needed / size) - rounding));
+
+        finishRun();
+        Run run(scope);
+        for (Element copy = run.add(art, scope.around); copy != run.top(); copy = copy.parent()) {
+            copy.remove_attribute("transform");
+            if (!is(copy, "use")) continue;
+            copy.remove_attribute("x");
+            copy.remove_attribute("y");
+        }
+        const Matrix toPixels = Matrix::scaling(density, density);
+        const Matrix placement = toStage_.inverse() * artToStage * toPixels.inverse();
+        draft_.layers.push_back({scope.frames, print(run, toPixels, {}, placement)});
     }
 
     void addGlyphFrames(Element text, const Scope& scope) {
@@ -299,6 +324,11 @@ private:
 
         std::optional<Rect> limit = run.scope().cut;
         if (limit) limit = fromPixels.inverse() * *limit;
+        return print(run, toPixels, limit, placement);
+    }
+
+    // `placement` leads from pixels to the clip's units.
+    Draft::Print print(const Run& run, const Matrix& toPixels, std::optional<Rect> limit, const Matrix& placement) {
         Sheet sheet = compose(workshop_.source, workshop_.extents, run.top(), toPixels, limit);
         if (std::max(sheet.pixels.width, sheet.pixels.height) > mostPixels) {
             throw ContentError(run.place() + ": the picture is too large: give it a data-cut or less data-detail");

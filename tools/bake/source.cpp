@@ -26,7 +26,7 @@ const Names others{
 const Names dataAttributes{
     locationAttribute, "data-name", "data-class", "data-length", "data-frames", "data-sequence", "data-glyphs",
     "data-label", "data-touch", "data-blocker", "data-hidden", "data-window", "data-field", "data-keys", "data-cut",
-    "data-detail"};
+    "data-detail", "data-shared"};
 // clang-format on
 
 std::string trimmed(std::string_view text, const char* padding = " \t\r\n") {
