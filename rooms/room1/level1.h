@@ -27,7 +27,7 @@ private:
 
     ExaminePanels panels_;
     std::optional<int> selected_;  // never an item that has a panel
-    Clip dummyObjMc_;  // the icon pressed last
+    Clip dummyObjMc_;              // the icon pressed last
     std::set<std::string> seenOpen_;
 };
 

@@ -47,9 +47,9 @@ enum Item : int {
     fullBasket,
 };
 
-inline constexpr FlagFamily ph{"ph"};  // progress
-inline constexpr FlagFamily taken{"n"};  // by item
-inline constexpr FlagFamily examined{"h"};  // by item: its panel has been opened
+inline constexpr FlagFamily ph{"ph"};            // progress
+inline constexpr FlagFamily taken{"n"};          // by item
+inline constexpr FlagFamily examined{"h"};       // by item: its panel has been opened
 inline constexpr FlagFamily pricked{"pricked"};  // by balloon
 
 inline constexpr CounterItem stars{.item = star, .piece = "star", .last = 2, .taken = {"wd"}, .countText = "count"};

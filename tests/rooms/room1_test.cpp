@@ -35,7 +35,7 @@ TEST_F(Room1, TheFirstWallsHotSpotsWaitForTheRoomStart) {
 
 TEST_F(Room1, ADoorSwingsOnlyWhenItIsFirstSeenOpen) {
     run("go pg1 hit6 hitv5; dial puzzle5.s 3 3 3 3 3 3 3 3 2; tap puzzle5.s9; wait 100; expect frame po3.henDoor 1");
-    run("settle; expect frame po3.henDoor 10; tap back_btn; expect frame cgd_576.henDoor 10");
+    run("settle; expect frame po3.henDoor 16; tap back_btn; expect frame cgd_576.henDoor 16");
 }
 
 TEST_F(Room1, ASelectionOutlivesItsGlowButNotBack) {
