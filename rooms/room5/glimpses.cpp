@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "rooms/room5/tables.h"
 #include "rooms/widgets/reveal_box.h"
 
@@ -11,18 +9,28 @@ Steps lyingAbout(int item) {
     return {when(th(item), {hide("")})};
 }
 
-Steps holding(Flag opened, int frame, std::vector<int> items) {
-    return {ViewTwin{.opened = opened, .open = frame, .holds = {mirror(std::move(items))}}};
-}
+struct State {
+    Flag reached;
+    int frame;
+};
 
-// Goes from frame to frame for as long as each stage's flag is set.
-Step stages(const std::vector<std::pair<Flag, int>>& reached) {
+// Goes from state to state for as long as each has been reached. The last one shows the items not yet taken.
+Steps showing(const std::vector<State>& states, std::vector<int> items = {}) {
     std::vector<Step> steps;
     int from = 1;
-    for (const auto& [flag, frame] : reached) {
-        steps.emplace_back(ViewTwin{.opened = flag, .closed = std::exchange(from, frame), .open = frame});
+    for (const State& state : states) {
+        steps.emplace_back(ViewTwin{.opened = state.reached, .closed = from, .open = state.frame});
+        from = state.frame;
     }
-    return when({}, Steps(steps));
+    steps.push_back(onFrame(from, {mirror(std::move(items))}));
+    return Steps(steps);
+}
+
+Steps well() {
+    std::vector<State> states;
+    for (const Padlock& padlock : padlocks) states.push_back({use(padlock.target), padlock.done});
+    states.push_back({bucketRaised, 22});
+    return showing(states, {goldenBall});
 }
 
 }  // namespace
@@ -35,25 +43,22 @@ Classes glimpses() {
         {"loosePress", lyingAbout(leafPress)},
         {"looseHen", lyingAbout(hen)},
 
-        {"farHotel", {stages({{hotelAjar, 2}, {hotelOpen, 18}})}},
-        {"farChest", holding(chestOpen, 2, {crank, trowel})},
-        {"farShedDoor", {stages({{shedOpen, 2}})}},
-        {"farOakDoor", {stages({{oakEntered, 4}})}},
-        {"farBrambles", {stages({{bramblesCut, 3}})}},
-        {"farHamper", holding(hamperOpen, 3, {bow})},
-        {"farSquirrel", holding(squirrelFed, 4, {seed})},
-        {"farFrog", holding(ballReturned, 3, {candle})},
-        {"farHare",
-         {stages({{basketGiven, 2}, {bouquetGiven, 3}, {bowGiven, 4}, {hatGiven, 5}, {th(moon), 6}}),
-          onFrame(5, {mirror({hareKey})})}},
-        {"farWell",
-         {stages({{use(18), 5}, {use(19), 9}, {use(20), 14}, {use(21), 18}, {bucketRaised, 22}}),
-          onFrame(22, {mirror({goldenBall})})}},
-        {"farGateLock", {stages({{gateUncovered, 2}, {moonSet, 3}, {starSet, 4}, {sunSet, 5}})}},
+        {"farHotel", showing({{hotelAjar, 2}, {hotelOpen, 18}})},
+        {"farChest", showing({{chestOpen, 2}}, {crank, trowel})},
+        {"farShedDoor", showing({{shedOpen, 2}})},
+        {"farOakDoor", showing({{oakEntered, 4}})},
+        {"farBrambles", showing({{bramblesCut, 3}})},
+        {"farHamper", showing({{hamperOpen, 3}}, {bow})},
+        {"farDovecote", showing({{doveFed, 4}}, {letter, doveKey})},
+        {"farSquirrel", showing({{squirrelFed, 4}}, {seed})},
+        {"farFrog", showing({{ballReturned, 3}}, {candle})},
+        {"farHare", showing({{basketGiven, 2}, {bouquetGiven, 3}, {bowGiven, 4}, {hatGiven, 5}}, {hareKey, moon})},
+        {"farWell", well()},
+        {"farGateLock", showing({{gateUncovered, 2}, {moonSet, 3}, {starSet, 4}, {sunSet, 5}})},
 
-        {"farJamCupboard", holding(jamCupboardOpen, 2, {jamKey, knife})},
-        {"farLockedCupboard", holding(lockedCupboardOpen, 2, {net})},
-        {"farPlainCupboard", holding(plainCupboardOpen, 2, {hat})},
+        {"farJamCupboard", showing({{jamCupboardOpen, 2}}, {jamKey, knife})},
+        {"farLockedCupboard", showing({{lockedCupboardOpen, 2}}, {net})},
+        {"farPlainCupboard", showing({{plainCupboardOpen, 2}}, {hat})},
     };
 }
 

@@ -14,6 +14,7 @@ void giveMorningStar(const Cue& cue) {
 std::unique_ptr<RoomObject> create(RoomHost& host, Clip clip) {
     StorageRoom::Values values = storage::deviceValues(5, itemCount);
     values.room.inventory.lastPage = 5;
+    values.room.inventory.dimsAt = 2;  // with the first find, since the star is held from the start
     values.room.inventory.slotGlows = false;
     values.room.afterPickUp = afterPickUp();
     values.navigation = navigation();

@@ -8,6 +8,8 @@ Classes locks() {
     const Step freefun1 = discard(beeNote);
     const Step freefun2 = discard(leafPress);
     const Step freefun3 = discard(hen);
+    // The main view has a `tree` too, but that one is the brambles.
+    const Step openJamCupboard = when(inScene("zoom13") || inScene("zoom10"), {send("/tree", 2)});
     return {
         // The chest counts the bug hotel's guests.
         {"sot1",
@@ -23,7 +25,7 @@ Classes locks() {
                    .target = {1, 3, 2, 4},
                    .gate = jamSeen,
                    .atOnce = {interAdFun},
-                   .effect = {set(jamCupboardOpen), when(inScene("zoom13"), {send("/tree", 2)})}}}},
+                   .effect = {set(jamCupboardOpen), openJamCupboard}}}},
         // The oak's leaves lie in the press.
         {"sot3",
          {DialLock{.parts = {"s", 5},

@@ -98,9 +98,13 @@ struct Padlock {
     int target;
     int waiting;  // the well's frame before it opens
     int done;     // and after
-    bool advertises;
+    bool advertises = false;
 };
-inline constexpr std::array<Padlock, 4> padlocks{
-    {{18, 1, 5, true}, {19, 5, 9, false}, {20, 9, 14, false}, {21, 14, 18, true}}};
+inline constexpr std::array<Padlock, 4> padlocks{{
+    {.target = 18, .waiting = 1, .done = 5, .advertises = true},
+    {.target = 19, .waiting = 5, .done = 9},
+    {.target = 20, .waiting = 9, .done = 14},
+    {.target = 21, .waiting = 14, .done = 18, .advertises = true},
+}};
 
 }  // namespace mossgate::room5

@@ -21,6 +21,7 @@ Steps carrot() {
             onFrame(13, {offer({tin}), set(carrotPulled)})};
 }
 
+// He is dressed in four stages. The moon can be taken once the key in front of it has gone.
 Steps hare() {
     const Steps plinth{offer({hareKey}), when(th(hareKey), {offer({moon})}), when(th(moon), {toFrame(6)})};
     return {Receptacle{.target = 14, .used = basketGiven, .waiting = 1, .done = 2},

@@ -2,6 +2,7 @@
 
 #include "rooms/room5/names.h"
 
+// The parts of the garden's rules, which level5.cpp puts together.
 namespace mossgate::room5 {
 
 Navigation::Values navigation();

@@ -37,6 +37,7 @@ std::vector<UseRule> useRules() {
         rule(candle, candleFitted, {send("place17", 2), interAdFun}),
         rule(matches, candleLit, {send("place17", 5)}),
 
+        // In the panels. The knife stays after the press's twine, and the sack takes it only then.
         rule(winder, henWound, {hide("panel6.hitstobj26"), play("panel6.box", 2), interAdFun}),
         {.item = knife,
          .target = 28,
@@ -56,8 +57,7 @@ std::vector<UseRule> useRules() {
     for (const Padlock& padlock : padlocks) {
         for (const int key : {jamKey, hareKey, doveKey, tinKey}) rules.push_back(unlock(key, padlock));
     }
-    for (UseRule& watering : wateringRules()) rules.push_back(std::move(watering));
-    return rules;
+    return joined({rules, wateringRules()});
 }
 
 }  // namespace mossgate::room5

@@ -11,7 +11,8 @@ protected:
 };
 
 TEST_F(Room5, TheStarIsGivenOnce) {
-    run("expect held 33; expect not flag th33; go bg1 hit1; go bg1; expect held 33");
+    run("expect held 33; expect not flag th33; go bg1 hit1; go bg1; expect held 33; expect alpha next_inv 0.58");
+    run("touch hit6 thing30; expect alpha next_inv 0.5");
 }
 
 TEST_F(Room5, TheChestNeedsTheHotelsSecondDoorThoughNotItsWholeSwing) {
@@ -25,11 +26,17 @@ TEST_F(Room5, TheOtherDialLocksRefuseTheirCodesUntilTheirCluesAreOut) {
     playUpTo("zss8");
     run("go bg1 hit4 door.zss2 zss5 zss10; dial sot4.s 2 6 7 4; expect not flag open5");
     run("go bg1 hit4 door.zss2 zss4; dial sot2.s 1 3 2 4; expect not flag open2");
-    run("go bg1 hit5; go bg1 hit4 door.zss2 zss4; dial sot2.s 1 3 2 4; expect calls interAdFun");
-    run("expect not live sot2.s1; touch tree.thing16");
+    run("go bg1 hit5; go bg1 hit4 door.zss2 zss4; dial sot2.s 1 3 2 3; tap sot2.s4; expect calls interAdFun");
+    run("tap back_btn; wait 300; expect frame tree 2; touch zss4; expect not live sot2.s1; touch tree.thing16");
     // Cutting the twine is not enough: the lid must be lifted.
     run("examine 30; use 16 panel8.hitstobj28; expect holds 16; expect frame storagedevice.stobj30.obj30 18");
     run("go bg1 hit7 zss9; dial sot3.s 2 3 1 4 5; expect not flag open3");
+}
+
+TEST_F(Room5, ATwinTakesNoItemAndLeavesItSelected) {
+    playUpTo("go bg1 hit3");
+    run("go bg1; select 20; expect visible _34zaswr_2083.hitstobj1; tap 442 570; expect not flag use1");
+    run("touch place1.hitstobj1; go bg1 _34zaswr_2083.thing4; touch hit3; expect not visible place1.thing4");
 }
 
 TEST_F(Room5, TheBeeNeedsTheNoteAndAnUnbrokenRound) {
@@ -118,6 +125,16 @@ TEST_F(Room5, LeavingTheGatePostponesTheEndingWhichLeadsToTheSummary) {
     run("tap hit23; wait 300; expect scene zoom61; expect not visible back_btn; look; until frame fdoor.fd 87");
     run("expect visible options; wait 300; expect not visible options; expect calls onShowInterstitialClick");
     run("wait 2700; expect screen addlevel; wait 100; expect screen scorepage");
+}
+
+TEST_F(Room5, TheEndingScoresTheLevelButSavesNothing) {
+    MemoryStorage storage;
+    Player saving({.level = 5, .storage = &storage});
+    playWalkthrough(saving, "room5", "use 32");
+    const auto before = storage.texts;
+    play(saving, "use 32 place20.hitstobj31; until screen scorepage");
+    EXPECT_GT(saving.game().root().progress().gameScore(5), 0);
+    EXPECT_EQ(storage.texts, before);
 }
 
 }  // namespace
