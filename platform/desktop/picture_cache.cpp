@@ -22,14 +22,11 @@ constexpr std::size_t mostCachedPixels = 7'000'000;
 constexpr std::size_t creditPerReturn = 4'000'000;
 constexpr int mostReturnsCredited = 3;
 
-constexpr int worthASecondThread = 500'000;  // pixels
-
 // Tells whether the picture is opaque.
 bool decode(std::span<const unsigned char> webp, const Picture& picture, void* pixels) {
     static_assert(std::endian::native == std::endian::little, "blue is taken to be a pixel's first byte");
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
-    config.options.use_threads = picture.width * picture.height >= worthASecondThread;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {static_cast<std::uint8_t*>(pixels), 4 * picture.width,
@@ -57,10 +54,11 @@ PictureCache::PictureCache(const ContentFiles& content, Crew& crew) : content_(c
     block_.reserve(2 * mostCachedPixels);  // untouched, this costs nothing, and a crowded frame need not move the block
     block_.resize(mostCachedPixels);
 #ifdef __GLIBC__
-    // The decoder's scratch memory would otherwise stay, at its largest, in a heap for each thread.
+    // The decoder's scratch memory should stay from one picture to the next, since getting it anew takes as long as
+    // the decoding. But it should stay only once, not in a heap for each thread.
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 3 << 20);
-    mallopt(M_TRIM_THRESHOLD, 6 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
 }
 
