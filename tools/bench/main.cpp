@@ -1,4 +1,5 @@
 // Replays the whole game through the desktop's window, and prints each figure beside its floor from the same run.
+// Where there is no display, it makes a virtual one.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -180,8 +181,7 @@ void row(const char* figure, const char* unit, double measured, double floor, do
 }
 
 void bench(bool quick) {
-    // Where there is no display or no sound card, SDL's stand-ins still have the game do all its own work.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", /*replace=*/0);
+    // Without a sound card, SDL's stand-in still has the game decode its music.
     if (!std::filesystem::exists("/dev/snd")) setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
     const Floors floors = measureFloorsApart();
     const std::vector<std::string> input = inputOfWholeGame();
@@ -214,6 +214,11 @@ int main(int argc, char** argv) try {
     const bool quick = argc == 2 && argv[1] == std::string_view("--quick");
     if (argc > 1 && !quick)
         throw std::runtime_error("the only option is --quick: one game, and few frames of each animation");
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        execlp("xvfb-run", "xvfb-run", "--auto-servernum", "--server-args=-screen 0 1920x1080x24", argv[0], argv[1],
+               nullptr);
+        throw std::runtime_error("there is no display, and no xvfb-run to make one");
+    }
     mossgate::bench(quick);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "bench: %s\n", error.what());
