@@ -38,6 +38,7 @@ int main(int argc, char** argv) try {
 
     const std::filesystem::path folder = findContentFolder();
     const ContentFiles content(folder, bundleNames());
+    content.verify();
     Desktop desktop(content, folder / "music.ogg", options);
     Game game(content.library(), desktop.services());
     desktop.run(game.stage());

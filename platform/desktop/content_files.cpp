@@ -36,6 +36,10 @@ void ContentFiles::add(const fs::path& folder, const std::string& bundleName) {
     }
 }
 
+void ContentFiles::verify() const {
+    for (PictureId id = 0; id < std::ssize(library_.pictures()); ++id) webp(id);
+}
+
 std::vector<unsigned char> ContentFiles::webp(PictureId id) const {
     const Picture& picture = library_.picture(id);
     std::vector<unsigned char> bytes(picture.size);

@@ -17,6 +17,9 @@ public:
 
     void add(const std::filesystem::path& folder, const std::string& bundleName);
 
+    // Reads every picture once, so that damage shows at the start and not in the middle of a room.
+    void verify() const;
+
     const Library& library() const { return library_; }
     std::vector<unsigned char> webp(PictureId id) const;
 

@@ -7,7 +7,7 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cd "$scratch"
 export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=none-such
-export ASAN_OPTIONS=detect_leaks=0  # the graphics drivers keep what they allocate
+export ASAN_OPTIONS=detect_leaks=0  # X11 and D-Bus keep what they allocate
 
 fail() {
     echo "FAILED: $*" >&2
@@ -42,7 +42,7 @@ damaged() {
     shift 2
     cp "$file" whole
     "$@" "$file"
-    refuses "$message" env SDL_AUDIODRIVER=dummy $game
+    refuses "$message" timeout 60 $game
     mv whole "$file"
 }
 
@@ -52,8 +52,9 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY $game
 damaged shell.json "shell.json is missing" rm
 damaged shell.json "shell.json is damaged" truncate --size=-9
 damaged shell.pack "shell.pack has the wrong length" truncate --size=-9
-damaged shell.pack "shell.pack is damaged" scribble_on
-damaged music.ogg "music.ogg is damaged" truncate --size=40
+damaged room4.pack "room4.pack is damaged" scribble_on
+damaged music.ogg "music.ogg is damaged" truncate --size=-9
+damaged music.ogg "music.ogg is damaged" scribble_on
 
 # ---- It shows what playtest shows, and answers the mouse and the keyboard, with no audio device.
 
