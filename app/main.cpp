@@ -39,7 +39,7 @@ int main(int argc, char** argv) try {
     const std::filesystem::path folder = findContentFolder();
     const ContentFiles content(folder, bundleNames());
     content.verify();
-    Desktop desktop(content, folder / "music.ogg", options);
+    Desktop desktop(content, folder / "bgSound.ogg", options);
     Game game(content.library(), desktop.services());
     desktop.run(game.stage());
 } catch (const mossgate::ContentError& error) {

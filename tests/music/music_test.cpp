@@ -41,9 +41,9 @@ double loudness(std::span<const float> samples) {
 }
 
 TEST(Music, LoopsAtItsStatedLengthWithNoGapClickOrClipping) {
-    const Decoded music = decode(folder + "/music.ogg");
+    const Decoded music = decode(folder + "/bgSound.ogg");
     ASSERT_EQ(music.channels.size(), 2U);
-    const double seconds = nlohmann::json::parse(std::ifstream(folder + "/music.json")).at("seconds");
+    const double seconds = nlohmann::json::parse(std::ifstream(folder + "/bgSound.json")).at("seconds");
     EXPECT_GE(seconds, 90);
 
     for (const std::span<const float> samples : music.channels) {

@@ -53,8 +53,8 @@ damaged shell.json "shell.json is missing" rm
 damaged shell.json "shell.json is damaged" truncate --size=-9
 damaged shell.pack "shell.pack has the wrong length" truncate --size=-9
 damaged room4.pack "room4.pack is damaged" scribble_on
-damaged music.ogg "music.ogg is damaged" truncate --size=-9
-damaged music.ogg "music.ogg is damaged" scribble_on
+damaged bgSound.ogg "bgSound.ogg is damaged" truncate --size=-9
+damaged bgSound.ogg "bgSound.ogg is damaged" scribble_on
 
 # ---- It shows what playtest shows, and answers the mouse and the keyboard, with no audio device.
 

@@ -44,7 +44,7 @@ describe("the page", () => {
             "**/mossgate.wasm.0.bin": (route) => route.fulfill({ status: 404 }),
             "**/shell.pack.0.bin": (route) => route.fulfill({ body: Buffer.alloc(128 * 1024) }),
             "**/shell.pack.2.bin": (route) => route.fulfill({ body: "cut short" }),
-            "**/music.mp3.1.bin": (route) => route.abort(),
+            "**/bgSound.mp3.1.bin": (route) => route.abort(),
         };
         for (const [file, fail] of Object.entries(failures)) {
             const phone = await newPhone(test);

@@ -1,4 +1,4 @@
-# Renders the score to music.ogg (desktop), music.mp3 (phones) and music.json, beside the baked content.
+# Renders the score to bgSound.ogg (desktop), bgSound.mp3 (phones) and bgSound.json, beside the baked content.
 # The Ogg file is exactly one turn of the loop. The MP3 is padded at each end: loop it from "mp3LoopStart" for "seconds".
 
 find_program(ABC2MIDI abc2midi REQUIRED)
@@ -16,20 +16,20 @@ block()
     file(MAKE_DIRECTORY ${work})
 
     add_custom_command(
-        OUTPUT ${out}/music.ogg ${out}/music.mp3 ${out}/music.json
+        OUTPUT ${out}/bgSound.ogg ${out}/bgSound.mp3 ${out}/bgSound.json
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
         COMMAND ${ABC2MIDI} ${score} -silent -o music.mid
         COMMAND ${FLUIDSYNTH} -niq --sample-rate 44100 --chorus 0 -o synth.dynamic-sample-loading=1
                 -o synth.reverb.room-size=0.7 -o synth.reverb.damp=0.4 -o synth.reverb.level=0.7
                 -T raw -O float -F render.raw ${MOSSGATE_SOUND_FONT} music.mid
         COMMAND loop-music ${score} render.raw .
-        COMMAND ${OGGENC} --quiet --quality 1 --serial 1 -o ${out}/music.ogg loop.wav
-        COMMAND ${LAME} --quiet --resample 32 --abr 72 padded.wav ${out}/music.mp3
-        COMMAND ${CMAKE_COMMAND} -E copy music.json ${out}/music.json
+        COMMAND ${OGGENC} --quiet --quality 1 --serial 1 -o ${out}/bgSound.ogg loop.wav
+        COMMAND ${LAME} --quiet --resample 32 --abr 72 padded.wav ${out}/bgSound.mp3
+        COMMAND ${CMAKE_COMMAND} -E copy bgSound.json ${out}/bgSound.json
         COMMAND ${CMAKE_COMMAND} -E rm render.raw loop.wav padded.wav
         DEPENDS ${score} loop-music
         WORKING_DIRECTORY ${work}
         COMMENT "Rendering the music"
         VERBATIM)
-    add_custom_target(music ALL DEPENDS ${out}/music.ogg ${out}/music.mp3 ${out}/music.json)
+    add_custom_target(music ALL DEPENDS ${out}/bgSound.ogg ${out}/bgSound.mp3 ${out}/bgSound.json)
 endblock()

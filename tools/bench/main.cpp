@@ -185,7 +185,7 @@ void bench(bool quick) {
     if (!std::filesystem::exists("/dev/snd")) setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
     const Floors floors = measureFloorsApart();
     const std::vector<std::string> input = inputOfWholeGame();
-    Desktop desktop(gameContent(), findContentFolder() / "music.ogg", {});
+    Desktop desktop(gameContent(), findContentFolder() / "bgSound.ogg", {});
 
     const Latencies latencies = replay(desktop, input, quick ? 250ms : 16ms);
     const double peakOfOne = memory("VmHWM");

@@ -3,7 +3,7 @@
 // Writes three files into FOLDER:
 //   loop.wav    exactly one turn of the loop
 //   padded.wav  one turn and a little more at each end, for MP3, whose decoders disagree about where a file starts
-//   music.json  the length of a turn, and where it starts in the padded file
+//   bgSound.json  the length of a turn, and where it starts in the padded file
 
 #include <algorithm>
 #include <cmath>
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
 
         writeFile(folder / "loop.wav", encode(loop, 0));
         writeFile(folder / "padded.wav", encode(loop, framesIn(paddingSeconds)));
-        writeFile(folder / "music.json", "{\"seconds\": " + std::to_string(static_cast<double>(length) / sampleRate) +
+        writeFile(folder / "bgSound.json", "{\"seconds\": " + std::to_string(static_cast<double>(length) / sampleRate) +
                                              ", \"mp3LoopStart\": " + std::to_string(paddingSeconds) + "}\n");
     } catch (const std::exception& error) {
         std::cerr << "loop-music: " << error.what() << '\n';

@@ -57,7 +57,7 @@ async function main() {
     await loop.start();
     for (const name of rooms) await addBundle(name);
     await content.fetchAll();
-    await sound.load(await content.blob("music.mp3"), JSON.parse(await content.text("music.json")));
+    await sound.load(await content.blob("bgSound.mp3"), JSON.parse(await content.text("bgSound.json")));
 }
 
 main().catch(fail);
