@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         writeFile(folder / "loop.wav", encode(loop, 0));
         writeFile(folder / "padded.wav", encode(loop, framesIn(paddingSeconds)));
         writeFile(folder / "bgSound.json", "{\"seconds\": " + std::to_string(static_cast<double>(length) / sampleRate) +
-                                             ", \"mp3LoopStart\": " + std::to_string(paddingSeconds) + "}\n");
+                                               ", \"mp3LoopStart\": " + std::to_string(paddingSeconds) + "}\n");
     } catch (const std::exception& error) {
         std::cerr << "loop-music: " << error.what() << '\n';
         return 1;
