@@ -60,6 +60,24 @@ TEST(Root, ALevelThatEndsUnderTheOptionsPanelLeavesNothingBlocked) {
     play(player, "tap door; touch options; expect screen levelpage; expect live coml.comlevel.levl3");
 }
 
+TEST(LevelSelect, NothingBehindTheCurtainsTakesAPress) {
+    MemoryStorage storage;
+    storage.texts["Mossgate"] = R"({"selectCnt": 5})";
+    Player player(withBareRooms(0, &storage));
+    play(player, "settle; tap play_btn; settle");
+    // Each page in turn, from the last: beside the arrows, down both curtains.
+    for (int page = 3; page >= 1; --page) {
+        SCOPED_TRACE(page);
+        for (const double y : {150.0, 200.0, 260.0, 480.0, 560.0}) {
+            for (const double x : {60.0, 110.0, 1170.0, 1220.0}) {
+                player.tap({x, y});
+                ASSERT_EQ(player.screen(), "levelpage") << x << ", " << y;
+            }
+        }
+        if (page > 1) play(player, "touch nextlevel");
+    }
+}
+
 TEST(Saving, ProgressSurvivesARestart) {
     MemoryStorage storage;
     {
