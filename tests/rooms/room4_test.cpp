@@ -76,6 +76,21 @@ TEST_F(TeaRoom, EachActCountsOnlyItsOwnSwitches) {
     play("go bg1 place2.pl.s1 place2.pl.s2 place2.pl.s3 hit11; expect frame place2.pl 5; expect live hitstobj2");
 }
 
+// A player who taps where the first act's levers stood must find levers there in the third act, which has six.
+TEST_F(TeaRoom, TheThirdActKeepsTheLeversWhereTheFirstHadThem) {
+    playUntil("use 22");
+    play("use 22 hitstobj2");
+    std::vector<Point> places;
+    for (int n = 1; n <= 3; ++n) places.push_back(player.reach(player.find(numbered("place2.pl.s", n))).value());
+    play("touch place2.pl.s1 place2.pl.s2 place2.pl.s3; use 23 hitstobj2");
+    play("touch place2.pl.s1 place2.pl.s2 place2.pl.s3; use 24 hitstobj2");
+
+    for (const Point at : places) player.tap(at);
+    int thrown = 0;
+    for (int n = 1; n <= 6; ++n) thrown += player.find(numbered("place2.pl.s", n)).frame() == 2 ? 1 : 0;
+    EXPECT_EQ(thrown, 3);
+}
+
 TEST_F(TeaRoom, TheTheatresEggsAppearOnTheMainViewWhichSpendsTheBoot) {
     playUntil("go bg1 place2.thing31");
     play("expect frame place2 3; expect not visible place2.thing31; expect holds 10");
