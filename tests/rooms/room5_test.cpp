@@ -22,6 +22,14 @@ TEST_F(Room5, TheChestNeedsTheHotelsSecondDoorThoughNotItsWholeSwing) {
         "interAdFun");
 }
 
+// The dresser is drawn whole in the view of each cupboard, but only that cupboard opens there.
+TEST_F(Room5, EachCupboardOfTheDresserOpensOnlyInItsOwnView) {
+    playUpTo("zss6 cup.cu2.zs55");
+    run("go bg1 hit4 door.zss2 zss5; expect not live cup.cu2.zs55; tap 880 560; expect not flag open18");
+    run("go bg1 hit4 door.zss2 zss6 cup.cu2.zs55; go bg1 hit4 door.zss2 zss5; expect frame cup.cu2 2");
+    run("expect visible cup.cu2.thing28; expect not live cup.cu2.thing28; tap 880 560; expect not holds 28");
+}
+
 TEST_F(Room5, TheOtherDialLocksRefuseTheirCodesUntilTheirCluesAreOut) {
     playUpTo("zss8");
     run("go bg1 hit4 door.zss2 zss5 zss10; dial sot4.s 2 6 7 4; expect not flag open5");
