@@ -47,7 +47,6 @@ Classes locks() {
          {DragOrder{.piece = "big",
                     .spots = {"hit", 4},
                     .gate = examined(beeNote, 2),
-                    .reached = 2,  // a flower that she has visited on this round keeps a cell of honey
                     .solved = {later(200ms, {interAdFun, later(300ms, {set(shedOpen), freefun1, goTo("zoom8")})})}}}},
     };
 }

@@ -20,10 +20,6 @@ void drop(Attempt& attempt) {
     const std::vector<Clip> spots = attempt.lock.spots.of(attempt.cue.self);
     const bool counts = attempt.lcnt > 0 || attempt.lock.gate.holds(attempt.cue);
     attempt.lcnt = counts && piece.overlaps(spots[attempt.lcnt]) ? attempt.lcnt + 1 : 0;
-    if (attempt.lock.reached > 0) {
-        for (std::size_t spot = 0; spot < spots.size(); ++spot)
-            spots[spot].goTo(spot < attempt.lcnt ? attempt.lock.reached : 1);
-    }
     if (attempt.lcnt < spots.size()) return piece.tween({.x = attempt.home.x, .y = attempt.home.y}, attempt.lock.glide);
 
     piece.disarm();

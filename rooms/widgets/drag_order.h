@@ -12,8 +12,7 @@ struct DragOrder {
     Condition gate{};  // tested at the first spot only
     Millis arming = 100ms;
     Millis glide = 500ms;
-    int reached = 0;  // if set, the frame on which a spot shows that the piece has been there in order; else 1
-    Steps solved{};   // at the last drop
+    Steps solved{};  // at the last drop
 
     void operator()(const Cue& cue) const;
 };

@@ -51,15 +51,9 @@ TEST_F(Room5, TheBeeNeedsTheNoteAndAnUnbrokenRound) {
     playUpTo("examine 4");
     run("go bg1 hit4 zss3");
     carryBeeTo({1, 2, 3, 4});
-    run("expect not flag open13; expect frame sot5.hit1 1; examine 4; touch panel4.Cluepaper_2085.zs5; close");
-    // The flowers that she has visited on this round show it, until a wrong drop.
-    carryBeeTo({1, 2});
-    run("expect frame sot5.hit1 2; expect frame sot5.hit2 2; expect frame sot5.hit3 1");
-    carryBeeTo({2});
-    run("expect frame sot5.hit1 1; expect frame sot5.hit2 1");
-    carryBeeTo({3, 4, 1, 2, 3});
-    run("expect not flag open13; expect frame sot5.hit3 2; expect frame sot5.hit4 1; press 580 400; move 300 240; "
-        "release 300 240; expect not live sot5.big");
+    run("expect not flag open13; examine 4; touch panel4.Cluepaper_2085.zs5; close");
+    carryBeeTo({1, 2, 2, 3, 4, 1, 2, 3});
+    run("expect not flag open13; press 580 400; move 300 240; release 300 240; expect not live sot5.big");
 
     run("tap back_btn; wait 199; expect calls; wait 1; expect calls interAdFun; wait 299; expect not flag open13");
     run("wait 1; expect scene zoom8; expect not holds 4; expect frame door 2; expect not visible zss3");
