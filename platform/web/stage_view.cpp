@@ -61,8 +61,11 @@ val StageView::changedList() {
     for (const auto& item : list) {
         items.call<void>("push", std::visit([](const auto& drawn) { return forPage(drawn); }, item));
     }
+    val changed = val::object();
+    changed.set("list", items);
+    changed.set("change", changeBetween(given_, list, library_, screen()));
     given_ = std::move(list);
-    return items;
+    return changed;
 }
 
 val StageView::picture(PictureId id) const {

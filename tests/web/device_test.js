@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { assertShows, folderFor, playtest, record, walkthrough } from "./desktop.js";
+import { assertSame, assertShows, folderFor, playtest, record, walkthrough } from "./desktop.js";
 import { usePhones } from "./phone.js";
 
 const toTitle = ["until screen playPage", "settle"];
@@ -78,6 +78,27 @@ describe("the page", () => {
             await phone.page.waitForTimeout(1000); // the page's own alarm is a real one
         }
         assert.equal((await phone.probe()).frames, frames);
+    });
+
+    it("draws anew only the part that changes, and leaves no trace of what was there", async (test) => {
+        const folder = folderFor("changes");
+        const phone = await newPhone(test, { density: 3 });
+        await phone.open();
+        await phone.play(record(folder, [...toTitle, "touch more_btn"]));
+        await phone.redraw();
+        // The panel's arrow pulses, and a frame is drawn when the clock has moved on.
+        const { frames } = await phone.probe();
+        for (let frame = 0; frame < 45; ++frame) {
+            await phone.wait(1000 / 30);
+            await phone.page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
+        }
+        const drawn = (await phone.probe()).drawn.slice(frames);
+        assert.ok(drawn.length > 20, `only ${drawn.length} frames were drawn`);
+        assert.ok(Math.max(...drawn) < 0.05, `a pulse of the arrow drew ${Math.max(...drawn)} of the canvas`);
+
+        await phone.page.screenshot({ path: `${folder}/patched.png` });
+        await phone.shot(`${folder}/whole.png`);
+        assertSame(`${folder}/patched.png`, `${folder}/whole.png`);
     });
 
     it("ends a drag when its touch is cancelled", async (test) => {

@@ -16,18 +16,24 @@ const device = { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile
 // Runs in the page before the game, which has no hooks for tests: this takes over the browser's chance, and its clock
 // unless the phone keeps real time, and counts what is drawn and played.
 function instrument({ seed, realTime }) {
-    const probe = (window.probe = { time: 0, frames: 0, music: [] });
+    const probe = (window.probe = { time: 0, frames: 0, drawn: [], music: [] });
     if (!realTime) performance.now = () => probe.time;
     crypto.getRandomValues = (numbers) => numbers.fill(seed);
 
     const spy = (type, method, note) => {
         const real = type.prototype[method];
         type.prototype[method] = function (...values) {
-            note(this);
+            note(this, values);
             return real.apply(this, values);
         };
     };
-    spy(CanvasRenderingContext2D, "fillRect", () => ++probe.frames);
+    // A frame clips to the part that it draws anew, then fills it.
+    let clip;
+    spy(CanvasRenderingContext2D, "rect", (context, [x, y, width, height]) => (clip = width * height));
+    spy(CanvasRenderingContext2D, "fillRect", ({ canvas }) => {
+        ++probe.frames;
+        probe.drawn.push(clip / (canvas.width * canvas.height)); // the share of the canvas
+    });
     spy(AudioBufferSourceNode, "start", ({ loop, loopEnd, buffer }) =>
         probe.music.push(loop && loopEnd < buffer.duration ? "loop" : "once"));
     spy(AudioBufferSourceNode, "stop", () => probe.music.push("stop"));
