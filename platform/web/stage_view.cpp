@@ -115,6 +115,7 @@ EMSCRIPTEN_BINDINGS(stage_view) {
         .function("activate", &StageView::activate)
         .function("deactivate", &StageView::deactivate)
         .function("screen", &StageView::screen)
+        .function("finestScreen", &StageView::finestScreen)
         .function("handCursor", &StageView::handCursor)
         .function("changedList", &StageView::changedList)
         .function("picture", &StageView::picture);

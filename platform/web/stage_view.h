@@ -25,6 +25,8 @@ public:
     void deactivate() { stage_.send(StageEvent::deactivate); }
 
     Rect screen() const { return stage_.screen(); }
+    // The screen at the pictures' own resolution, in pixels: finer shows nothing more.
+    Rect finestScreen() const { return Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * screen(); }
     bool handCursor() const { return stage_.handCursor(); }
 
     // {list, change}: the display list as an array, and the part of the screen where its picture differs from that of

@@ -56,17 +56,17 @@ describe("the page", () => {
         }
     });
 
-    it("fills the screen in device pixels, follows a rotation, and draws nothing at rest", async (test) => {
+    it("fills the screen in device pixels up to its pictures' own, follows a rotation, and draws nothing at rest", async (test) => {
         const folder = folderFor("rotation");
-        const phone = await newPhone(test, { density: 2 });
+        const phone = await newPhone(test, { density: 3 });
         const canvasSize = () => phone.page.locator("canvas").evaluate(({ width, height }) => [width, height]);
         await phone.page.setViewportSize({ width: 390, height: 844 });
         await phone.open();
-        assert.deepEqual(await canvasSize(), [780, 1688]);
+        assert.deepEqual(await canvasSize(), [1170, 1215]);
 
         await phone.page.setViewportSize({ width: 844, height: 390 });
-        await phone.page.waitForFunction(() => document.querySelector("canvas").width !== 780);
-        assert.deepEqual(await canvasSize(), [1688, 780]);
+        await phone.page.waitForFunction(() => document.querySelector("canvas").width !== 1170);
+        assert.deepEqual(await canvasSize(), [1920, 1170]);
         const input = record(folder, [...toRoom, "wait 5000"]);
         await phone.play(input);
         await assertShows(phone, folder, input);

@@ -8,12 +8,14 @@ export class Canvas {
     #element;
     #context;
     #screen;
+    #finest;
     #pictures;
 
     constructor(element, stage, pictures) {
         this.#element = element;
         this.#context = element.getContext("2d", { alpha: false });
         this.#screen = stage.screen();
+        this.#finest = stage.finestScreen();
         this.#pictures = pictures;
     }
 
@@ -56,11 +58,12 @@ export class Canvas {
         context.restore();
     }
 
-    // Setting a canvas's size wipes it, so that is done only just before drawing. Says whether it was done.
+    // Setting a canvas's size wipes it, so that is done only just before drawing. Says whether it was done. Finer than
+    // the pictures, pixels would show nothing more, so the page stretches the canvas instead.
     #fitToDevicePixels() {
         const element = this.#element;
-        const width = Math.round(element.clientWidth * devicePixelRatio);
-        const height = Math.round(element.clientHeight * devicePixelRatio);
+        const width = Math.min(Math.round(element.clientWidth * devicePixelRatio), this.#finest.width);
+        const height = Math.min(Math.round(element.clientHeight * devicePixelRatio), this.#finest.height);
         if (element.width === width && element.height === height) return false;
         Object.assign(element, { width, height });
         return true;
