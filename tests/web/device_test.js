@@ -56,7 +56,7 @@ describe("the page", () => {
         }
     });
 
-    it("fills the screen in device pixels up to its pictures' own, follows a rotation, and draws nothing at rest", async (test) => {
+    it("fills the screen no finer than its pictures, follows a rotation, draws nothing at rest", async (test) => {
         const folder = folderFor("rotation");
         const phone = await newPhone(test, { density: 3 });
         const canvasSize = () => phone.page.locator("canvas").evaluate(({ width, height }) => [width, height]);
