@@ -17,7 +17,8 @@ SDL_Rect Canvas::draw(DisplayList list, const Rect& screen, SDL_Surface& surface
     pictures_.prepare(list);
     const Matrix toSurface = Matrix::scaling(surface.w / screen.width, surface.h / screen.height);
     // Smoothing reaches a pixel beyond an edge, and rounding another.
-    const SDL_Rect change = rounded((toSurface * changeTo(list, screen)).grown(2).intersection(toSurface * screen));
+    const SDL_Rect change =
+        rounded((toSurface * changeBetween(shown_, list, library_, screen)).grown(2).intersection(toSurface * screen));
 
     const int rows = std::max(1, bandPixels / std::max(1, change.w));
     crew_.share((change.h + rows - 1) / rows, [&](std::size_t band) {
@@ -39,29 +40,6 @@ SDL_Rect Canvas::draw(DisplayList list, const Rect& screen, SDL_Surface& surface
 PictureCache::Bitmap Canvas::bitmapOf(PictureId picture) {
     pictures_.prepare({Sprite{picture}});
     return pictures_.of({picture});
-}
-
-// What lies between the two lists' common beginning and their common end.
-Rect Canvas::changeTo(const DisplayList& list, const Rect& screen) const {
-    if (!shown_) return screen;
-    const auto [oldFirst, newFirst] = std::ranges::mismatch(*shown_, list);
-    const auto [oldLast, newLast] = std::mismatch(shown_->rbegin(), std::reverse_iterator(oldFirst), list.rbegin(),
-                                                  std::reverse_iterator(newFirst));
-    Rect change;
-    for (const auto items : {std::span(oldFirst, oldLast.base()), std::span(newFirst, newLast.base())}) {
-        for (const auto& item : items) change = change.joined(reachOf(item));
-    }
-    return change;
-}
-
-Rect Canvas::reachOf(const DisplayList::value_type& item) const {
-    if (const auto* sprite = std::get_if<Sprite>(&item)) {
-        return (sprite->matrix * pictures_.boxOf(*sprite).grown(1)).intersection(sprite->window);
-    }
-    const Stroke& stroke = std::get<Stroke>(item);
-    Rect reach;
-    for (const Point point : stroke.points) reach = reach.joined(Rect{point.x, point.y}.grown(stroke.thickness));
-    return reach;
 }
 
 OffscreenCanvas::OffscreenCanvas(const ContentFiles& content)

@@ -11,7 +11,7 @@ namespace mossgate {
 // second copy of each picture and no graphics driver, and a test's picture is the player's, pixel for pixel.
 class Canvas {
 public:
-    explicit Canvas(const ContentFiles& content) : pictures_(content, crew_) {}
+    explicit Canvas(const ContentFiles& content) : library_(content.library()), pictures_(content, crew_) {}
 
     // Stretches `screen`, the part of the plane that the list was made for, over the whole surface. The surface must
     // still hold the last list drawn, unless forget() was called. Returns the part that changed, which may be empty.
@@ -22,9 +22,7 @@ public:
     PictureCache::Bitmap bitmapOf(PictureId picture);
 
 private:
-    Rect changeTo(const DisplayList& list, const Rect& screen) const;
-    Rect reachOf(const DisplayList::value_type& item) const;
-
+    const Library& library_;
     Crew crew_;
     PictureCache pictures_;
     std::optional<DisplayList> shown_;

@@ -81,7 +81,7 @@ void PictureCache::prepare(const DisplayList& list) {
 }
 
 Rect PictureCache::boxOf(const Key& key) const {
-    return content_.library().picture(key.first).pixels().grown(key.second ? haloMargin(*key.second) : 0);
+    return pixelBox(content_.library().picture(key.first), key.second);
 }
 
 std::size_t PictureCache::sizeOf(const Key& key) const {

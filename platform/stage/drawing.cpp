@@ -1,5 +1,8 @@
 #include "platform/stage/drawing.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace mossgate {
 namespace {
 
@@ -23,7 +26,35 @@ std::vector<float> blurAndTranspose(const std::vector<float>& source, int width,
     return result;
 }
 
+Rect reachOf(const DisplayList::value_type& item, const Library& library) {
+    if (const auto* sprite = std::get_if<Sprite>(&item)) {
+        return (sprite->matrix * pixelBox(library.picture(sprite->picture), sprite->glow).grown(1))
+            .intersection(sprite->window);
+    }
+    const Stroke& stroke = std::get<Stroke>(item);
+    Rect reach;
+    for (const Point point : stroke.points) reach = reach.joined(Rect{point.x, point.y}.grown(stroke.thickness));
+    return reach;
+}
+
 }  // namespace
+
+Rect pixelBox(const Picture& picture, const std::optional<Glow>& glow) {
+    return picture.pixels().grown(glow ? haloMargin(*glow) : 0);
+}
+
+// Without the ranges algorithms, which the browser's library lacks.
+Rect changeBetween(const std::optional<DisplayList>& before, const DisplayList& after, const Library& library,
+                   const Rect& screen) {
+    if (!before) return screen;
+    const auto [oldFirst, newFirst] = std::mismatch(before->begin(), before->end(), after.begin(), after.end());
+    const auto [oldLast, newLast] = std::mismatch(before->rbegin(), std::reverse_iterator(oldFirst), after.rbegin(),
+                                                  std::reverse_iterator(newFirst));
+    Rect change;
+    for (auto item = oldFirst; item != oldLast.base(); ++item) change = change.joined(reachOf(*item, library));
+    for (auto item = newFirst; item != newLast.base(); ++item) change = change.joined(reachOf(*item, library));
+    return change;
+}
 
 int haloMargin(const Glow& glow) {
     return blurRadius(glow) * glow.quality;

@@ -44,6 +44,14 @@ struct Stroke {
 // Bottom first. Two equal lists give the same picture, so a front end draws only when its list has changed.
 using DisplayList = std::vector<std::variant<Sprite, Stroke>>;
 
+// The part of its picture's plane that a sprite covers, in pixels. A halo reaches beyond the picture.
+Rect pixelBox(const Picture& picture, const std::optional<Glow>& glow);
+
+// Where a picture of `after` differs from one of `before`: what lies between the two lists' common beginning and their
+// common end. Without a `before` that is all of `screen`.
+Rect changeBetween(const std::optional<DisplayList>& before, const DisplayList& after, const Library& library,
+                   const Rect& screen);
+
 // Rows of red, green, blue and alpha bytes, not premultiplied.
 struct Image {
     int width = 0;

@@ -61,8 +61,11 @@ val StageView::changedList() {
     for (const auto& item : list) {
         items.call<void>("push", std::visit([](const auto& drawn) { return forPage(drawn); }, item));
     }
+    val changed = val::object();
+    changed.set("list", items);
+    changed.set("change", changeBetween(given_, list, library_, screen()));
     given_ = std::move(list);
-    return items;
+    return changed;
 }
 
 val StageView::picture(PictureId id) const {
@@ -112,6 +115,7 @@ EMSCRIPTEN_BINDINGS(stage_view) {
         .function("activate", &StageView::activate)
         .function("deactivate", &StageView::deactivate)
         .function("screen", &StageView::screen)
+        .function("finestScreen", &StageView::finestScreen)
         .function("handCursor", &StageView::handCursor)
         .function("changedList", &StageView::changedList)
         .function("picture", &StageView::picture);

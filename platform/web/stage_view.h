@@ -25,9 +25,12 @@ public:
     void deactivate() { stage_.send(StageEvent::deactivate); }
 
     Rect screen() const { return stage_.screen(); }
+    // The screen at the pictures' own resolution, in pixels: finer shows nothing more.
+    Rect finestScreen() const { return Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * screen(); }
     bool handCursor() const { return stage_.handCursor(); }
 
-    // The display list as an array, or null if it is the same as at the last call.
+    // {list, change}: the display list as an array, and the part of the screen where its picture differs from that of
+    // the list given last. Null if the list is the same.
     emscripten::val changedList();
     // Where its WebP bytes are: {file, offset, size}.
     emscripten::val picture(PictureId id) const;

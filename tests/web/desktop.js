@@ -43,14 +43,23 @@ export function record(folder, script, ...options) {
 
 export const walkthrough = (name) => `play ${project}/tests/walkthroughs/${name}.play`;
 
+// The most that any pixel differs, as a share of the range from black to white.
+function differenceOf(shot, otherShot, ...shrink) {
+    return Number(execFileSync("convert", [
+        shot, otherShot, "-alpha", "off", ...shrink, "-compose", "difference", "-composite", "-colorspace", "gray",
+        "-format", "%[fx:maxima]", "info:",
+    ]));
+}
+
 // The two front ends smooth edges differently, so both pictures are shrunk first. A wrong digit still shows.
 export function assertAlike(phoneShot, desktopShot) {
-    const mostDifference = 0.15; // of any pixel, as a share of the range from black to white
-    const difference = execFileSync("convert", [
-        phoneShot, desktopShot, "-alpha", "off", "-resize", "160x100!", "-compose", "difference", "-composite",
-        "-colorspace", "gray", "-format", "%[fx:maxima]", "info:",
-    ]);
-    assert.ok(Number(difference) < mostDifference, `${phoneShot} differs from ${desktopShot} by ${difference}`);
+    const difference = differenceOf(phoneShot, desktopShot, "-resize", "160x100!");
+    assert.ok(difference < 0.15, `${phoneShot} differs from ${desktopShot} by ${difference}`);
+}
+
+export function assertSame(shot, otherShot) {
+    const difference = differenceOf(shot, otherShot);
+    assert.ok(difference === 0, `${shot} differs from ${otherShot} by ${difference}`);
 }
 
 // The phone shows what the desktop does after this input.

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { assertShows, folderFor, playtest, record, walkthrough } from "./desktop.js";
+import { assertSame, assertShows, folderFor, playtest, record, walkthrough } from "./desktop.js";
 import { usePhones } from "./phone.js";
 
 const toTitle = ["until screen playPage", "settle"];
@@ -56,17 +56,17 @@ describe("the page", () => {
         }
     });
 
-    it("fills the screen in device pixels, follows a rotation, and draws nothing at rest", async (test) => {
+    it("fills the screen no finer than its pictures, follows a rotation, draws nothing at rest", async (test) => {
         const folder = folderFor("rotation");
-        const phone = await newPhone(test, { density: 2 });
+        const phone = await newPhone(test, { density: 3 });
         const canvasSize = () => phone.page.locator("canvas").evaluate(({ width, height }) => [width, height]);
         await phone.page.setViewportSize({ width: 390, height: 844 });
         await phone.open();
-        assert.deepEqual(await canvasSize(), [780, 1688]);
+        assert.deepEqual(await canvasSize(), [1170, 1215]);
 
         await phone.page.setViewportSize({ width: 844, height: 390 });
-        await phone.page.waitForFunction(() => document.querySelector("canvas").width !== 780);
-        assert.deepEqual(await canvasSize(), [1688, 780]);
+        await phone.page.waitForFunction(() => document.querySelector("canvas").width !== 1170);
+        assert.deepEqual(await canvasSize(), [1920, 1170]);
         const input = record(folder, [...toRoom, "wait 5000"]);
         await phone.play(input);
         await assertShows(phone, folder, input);
@@ -78,6 +78,27 @@ describe("the page", () => {
             await phone.page.waitForTimeout(1000); // the page's own alarm is a real one
         }
         assert.equal((await phone.probe()).frames, frames);
+    });
+
+    it("draws anew only the part that changes, and leaves no trace of what was there", async (test) => {
+        const folder = folderFor("changes");
+        const phone = await newPhone(test, { density: 3 });
+        await phone.open();
+        await phone.play(record(folder, [...toTitle, "touch more_btn"]));
+        await phone.redraw();
+        // The panel's arrow pulses, and a frame is drawn when the clock has moved on.
+        const { frames } = await phone.probe();
+        for (let frame = 0; frame < 45; ++frame) {
+            await phone.wait(1000 / 30);
+            await phone.page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
+        }
+        const drawn = (await phone.probe()).drawn.slice(frames);
+        assert.ok(drawn.length > 20, `only ${drawn.length} frames were drawn`);
+        assert.ok(Math.max(...drawn) < 0.05, `a pulse of the arrow drew ${Math.max(...drawn)} of the canvas`);
+
+        await phone.page.screenshot({ path: `${folder}/patched.png` });
+        await phone.shot(`${folder}/whole.png`);
+        assertSame(`${folder}/patched.png`, `${folder}/whole.png`);
     });
 
     it("ends a drag when its touch is cancelled", async (test) => {

@@ -13,46 +13,63 @@ export const seed = 7;
 const stage = { width: 1280, height: 810 };
 const device = { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true };
 
-// Runs in the page before the game, which has no hooks for tests: this takes over the browser's clock and chance,
-// and counts what is drawn and played.
-function instrument(seed) {
-    const probe = (window.probe = { time: 0, frames: 0, music: [] });
-    performance.now = () => probe.time;
+// Runs in the page before the game, which has no hooks for tests: this takes over the browser's chance, and its clock
+// unless the phone keeps real time, and counts what is drawn and played.
+function instrument({ seed, realTime }) {
+    const probe = (window.probe = { time: 0, frames: 0, drawn: [], music: [] });
+    if (!realTime) performance.now = () => probe.time;
     crypto.getRandomValues = (numbers) => numbers.fill(seed);
 
     const spy = (type, method, note) => {
         const real = type.prototype[method];
         type.prototype[method] = function (...values) {
-            note(this);
+            note(this, values);
             return real.apply(this, values);
         };
     };
-    spy(CanvasRenderingContext2D, "fillRect", () => ++probe.frames);
+    // A frame clips to the part that it draws anew, then fills it.
+    let clip;
+    spy(CanvasRenderingContext2D, "rect", (context, [x, y, width, height]) => (clip = width * height));
+    spy(CanvasRenderingContext2D, "fillRect", ({ canvas }) => {
+        ++probe.frames;
+        probe.drawn.push(clip / (canvas.width * canvas.height)); // the share of the canvas
+    });
     spy(AudioBufferSourceNode, "start", ({ loop, loopEnd, buffer }) =>
         probe.music.push(loop && loopEnd < buffer.duration ? "loop" : "once"));
     spy(AudioBufferSourceNode, "stop", () => probe.music.push("stop"));
     spy(BaseAudioContext, "decodeAudioData", () => (probe.loaded = true)); // the last thing that loading does
 }
 
+// The built site on its server, and a browser. Each phone is a context of it, which ends with phone.close().
+export async function openSite() {
+    const options = { cwd: `${project}/build/web/site`, stdio: ["ignore", "pipe", "ignore"] };
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1"], options);
+    const address = String(await once(server.stdout, "data")).match(/http:[^)]+/)[0];
+    const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
+    return {
+        browser,
+        async newPhone({ density = 1, realTime = false } = {}) {
+            const context = await browser.newContext({ ...device, deviceScaleFactor: density });
+            await context.addInitScript(instrument, { seed, realTime });
+            const page = await context.newPage();
+            return new Phone(address, page, await context.newCDPSession(page), realTime);
+        },
+        async close() {
+            server.kill();
+            await browser.close();
+        },
+    };
+}
+
 // Gives a function that makes a new phone for a test. The server and the browser last as long as the suite.
 export function usePhones() {
-    let server, browser, address;
-    before(async () => {
-        const options = { cwd: `${project}/build/web/site`, stdio: ["ignore", "pipe", "ignore"] };
-        server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1"], options);
-        address = String(await once(server.stdout, "data")).match(/http:[^)]+/)[0];
-        browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
-    });
-    after(async () => {
-        server.kill();
-        await browser?.close();
-    });
-    return async (test, { density = 1 } = {}) => {
-        const context = await browser.newContext({ ...device, deviceScaleFactor: density });
-        test.after(() => context.close());
-        await context.addInitScript(instrument, seed);
-        const page = await context.newPage();
-        return new Phone(address, page, await context.newCDPSession(page));
+    let site;
+    before(async () => (site = await openSite()));
+    after(() => site?.close());
+    return async (test, options) => {
+        const phone = await site.newPhone(options);
+        test.after(() => phone.close());
+        return phone;
     };
 }
 
@@ -61,11 +78,13 @@ class Phone {
     log = []; // the game's own
     #address;
     #devtools;
+    #realTime;
 
-    constructor(address, page, devtools) {
+    constructor(address, page, devtools, realTime) {
         this.#address = address;
         this.page = page;
         this.#devtools = devtools;
+        this.#realTime = realTime;
         page.on("pageerror", (error) => this.errors.push(error.message));
         page.on("console", (line) => {
             if (line.type() === "error") this.errors.push(line.text());
@@ -75,6 +94,10 @@ class Phone {
 
     visit() {
         return this.page.goto(this.#address);
+    }
+
+    close() {
+        return this.page.context().close();
     }
 
     // The clock stands still meanwhile, so the game begins as it does on the desktop: with everything loaded.
@@ -104,6 +127,7 @@ class Phone {
     }
 
     wait(time) {
+        if (this.#realTime) return this.page.waitForTimeout(time);
         return this.page.evaluate((time) => (window.probe.time += time), time);
     }
 

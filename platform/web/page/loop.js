@@ -67,8 +67,9 @@ export class Loop {
         this.#canvas.showHand(this.#stage.handCursor());
         const changed = this.#stage.changedList();
         if (!changed && !this.#stale) return;
-        this.#list = changed ?? this.#list;
+        this.#list = changed?.list ?? this.#list;
+        const change = this.#stale ? undefined : changed.change; // a stale canvas is drawn anew
         this.#stale = false;
-        await this.#canvas.draw(this.#list);
+        await this.#canvas.draw(this.#list, change);
     }
 }

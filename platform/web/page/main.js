@@ -46,7 +46,7 @@ async function main() {
     await addBundle(shell);
     const stage = game.start();
     const element = document.querySelector("canvas");
-    const canvas = new Canvas(element, stage.screen(), new PictureCache(program, stage, content));
+    const canvas = new Canvas(element, stage, new PictureCache(program, stage, content));
     const loop = new Loop(stage, canvas, signal, fail);
     followPointer(element, stage, loop, signal);
     followBackButton(stage, loop, signal);
