@@ -1,15 +1,14 @@
 #include "shell/preloader.h"
 
-#include <cmath>
-
 namespace mossgate {
 namespace {
 
 constexpr int passageFrame = 2;  // of the root; it plays on from there to the title page
 
-long percentOf(Application::Progress progress) {
-    if (progress.loadedBytes >= progress.totalBytes) return 100;
-    return std::lround(static_cast<double>(progress.loadedBytes) / static_cast<double>(progress.totalBytes) * 100);
+// The loaded share in so many parts, rounded down: all of them only once the last byte is there.
+std::uint64_t partsLoaded(Application::Progress progress, std::uint64_t parts) {
+    if (progress.loadedBytes >= progress.totalBytes) return parts;
+    return progress.loadedBytes * parts / progress.totalBytes;
 }
 
 }  // namespace
@@ -21,7 +20,7 @@ void Preloader::start(Clip clip) {
 }
 
 void Preloader::loadStep() {
-    const long txtPerct = percentOf(application_.progress());
+    const auto txtPerct = static_cast<int>(partsLoaded(application_.progress(), 100));
     if (txtPerct > loadedval_) ++loadedval_;
     if (loadedval_ < 100) return;
     clip_.unfollow(StageEvent::enterFrame);

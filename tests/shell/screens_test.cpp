@@ -22,6 +22,15 @@ TEST(Preloader, CountsNoFurtherThanTheLoadingHasCome) {
     play(player, "wait 40; expect screen playPage");
 }
 
+TEST(Preloader, WaitsForTheLastByte) {
+    Player player(withBareRooms(0));
+    player.device().loading = {.loadedBytes = 18'299'999, .totalBytes = 18'300'000};
+    player.wait(60s);
+    EXPECT_EQ(player.stage().root().frame(), 1);
+    player.device().loading.loadedBytes = 18'300'000;
+    play(player, "wait 1100; expect screen playPage");
+}
+
 TEST(Root, IsStretchedToTheScreenOnTheFirstResizeOnly) {
     MemoryStorage storage;
     HeadlessDevice device(1);
