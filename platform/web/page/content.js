@@ -10,6 +10,7 @@ export class Content {
     #pieceSize;
     #sizes; // bytes, by file
     #pieces = new Map(); // promises of blobs, by address
+    #arrived = new Set(); // addresses
     #loaded = 0; // bytes
 
     static async open(folder) {
@@ -25,6 +26,11 @@ export class Content {
 
     progress() {
         return { loaded: this.#loaded, total: Object.values(this.#sizes).reduce((sum, size) => sum + size) };
+    }
+
+    // Whether these bytes are all here.
+    has(file, offset = 0, size = this.#sizes[file]) {
+        return this.#numbers(offset, size).every((number) => this.#arrived.has(this.#address(file, number)));
     }
 
     async blob(file, offset = 0, size = this.#sizes[file]) {
@@ -62,8 +68,12 @@ export class Content {
         return Array.from({ length: end - first }, (_, index) => first + index);
     }
 
+    #address(file, number) {
+        return `${this.#folder}/${file}.${number}.bin`;
+    }
+
     #piece(file, number) {
-        const url = `${this.#folder}/${file}.${number}.bin`;
+        const url = this.#address(file, number);
         const size = Math.min(this.#pieceSize, this.#sizes[file] - number * this.#pieceSize);
         if (!this.#pieces.has(url)) this.#pieces.set(url, this.#fetch(url, size));
         return this.#pieces.get(url);
@@ -73,6 +83,7 @@ export class Content {
         const piece = await download(url, (bytes) => (this.#loaded += bytes));
         // A short piece would keep the preloader from ever reaching its total.
         if (piece.size !== size) throw new DownloadError(`${url} has the wrong length`);
+        this.#arrived.add(url);
         return piece;
     }
 }

@@ -7,7 +7,7 @@ import { DownloadError } from "./download.js";
 import { followBackButton, followPointer, followVisibility } from "./input.js";
 import { Loop } from "./loop.js";
 import instantiate from "./mossgate.js";
-import { hideNotice, showNotice } from "./notice.js";
+import { hideNotice, showLoading, showNotice } from "./notice.js";
 import { PictureCache } from "./picture_cache.js";
 import { Sound } from "./sound.js";
 import { storage } from "./storage.js";
@@ -46,7 +46,7 @@ async function main() {
     await addBundle(shell);
     const stage = game.start();
     const element = document.querySelector("canvas");
-    const canvas = new Canvas(element, stage.screen(), new PictureCache(program, stage, content));
+    const canvas = new Canvas(element, stage.screen(), new PictureCache(program, stage, content, showLoading));
     const loop = new Loop(stage, canvas, signal, fail);
     followPointer(element, stage, loop, signal);
     followBackButton(stage, loop, signal);
