@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import { describe, it } from "node:test";
-import { folderFor } from "./desktop.js";
+import { folderFor, record } from "./desktop.js";
 import { project, usePhones } from "./phone.js";
 
 const { pieceSize, sizes } = JSON.parse(fs.readFileSync(`${project}/build/web/site/content/index.json`));
@@ -27,6 +27,7 @@ async function throttle(phone) {
         downloadThroughput: throughput,
         uploadThroughput: throughput,
     });
+    return devtools;
 }
 
 function differingPixels(first, second) {
@@ -96,5 +97,25 @@ describe("the download", () => {
         await phone.shot(shots[1]);
         assert.ok(differingPixels(...shots) > 1000, "the loading picture stands still while the bytes come");
         assert.deepEqual(phone.log, []);
+    });
+
+    it("stops when the player leaves", async (test) => {
+        const phone = await newPhone(test);
+        const devtools = await throttle(phone);
+        let bytes = 0;
+        devtools.on("Network.dataReceived", ({ dataLength }) => (bytes += dataLength));
+        await phone.visit();
+        await phone.page.waitForFunction(() => window.probe.frames > 0, null, { timeout: 60_000 });
+
+        const [back, yes] = record(folderFor("leave"), ["key back", "tap gamesClose_mc.yes_btn"]);
+        await phone.play([back]);
+        await phone.redraw(); // the dialog's pictures may still be on their way
+        await phone.play([yes]);
+        await phone.page.getByRole("button", { name: "Play again" }).waitFor();
+        await phone.page.waitForTimeout(500); // for what was already on its way
+        bytes = 0;
+        await phone.page.waitForTimeout(3000);
+        assert.equal(bytes, 0, "bytes still arrive after the player has left");
+        assert.deepEqual(phone.errors, []);
     });
 });

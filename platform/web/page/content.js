@@ -4,22 +4,24 @@ import { download, DownloadError } from "./download.js";
 const downloadsAtOnce = 4;
 
 // The program and the baked files, as tools/site lays them out: cut into pieces, the program and the texts compressed.
-// A piece is fetched when it is first needed, and kept.
+// A piece is fetched when it is first needed, and kept. Once the signal is aborted, nothing more is fetched.
 export class Content {
     #folder;
+    #signal;
     #pieceSize;
     #sizes; // bytes, by file
     #pieces = new Map(); // promises of blobs, by address
     #arrived = new Set(); // addresses
     #loaded = 0; // bytes
 
-    static async open(folder) {
-        const index = await download(`${folder}/index.json`);
-        return new Content(folder, JSON.parse(await index.text()));
+    static async open(folder, signal) {
+        const index = await download(`${folder}/index.json`, { signal });
+        return new Content(folder, signal, JSON.parse(await index.text()));
     }
 
-    constructor(folder, { pieceSize, sizes }) {
+    constructor(folder, signal, { pieceSize, sizes }) {
         this.#folder = folder;
+        this.#signal = signal;
         this.#pieceSize = pieceSize;
         this.#sizes = sizes;
     }
@@ -80,7 +82,7 @@ export class Content {
     }
 
     async #fetch(url, size) {
-        const piece = await download(url, (bytes) => (this.#loaded += bytes));
+        const piece = await download(url, { onBytes: (bytes) => (this.#loaded += bytes), signal: this.#signal });
         // A short piece would keep the preloader from ever reaching its total.
         if (piece.size !== size) throw new DownloadError(`${url} has the wrong length`);
         this.#arrived.add(url);

@@ -12,7 +12,8 @@ import { PictureCache } from "./picture_cache.js";
 import { Sound } from "./sound.js";
 import { storage } from "./storage.js";
 
-// Aborted when the game is over, by the player's wish or by a failure. All that the page does ends with it.
+// Aborted when the game is over, by the player's wish or by a failure. All that the page does ends with it, its
+// downloads too.
 const life = new AbortController();
 const { signal } = life;
 
@@ -23,6 +24,7 @@ function end(message, offer) {
 }
 
 function fail(error) {
+    if (signal.aborted) return; // what was under way when the game ended
     console.error(error);
     const advice = error instanceof DownloadError ? " Check your connection." : "";
     end(`The game could not be loaded.${advice}`, "Try again");
@@ -30,7 +32,7 @@ function fail(error) {
 
 async function main() {
     hideNotice();
-    const content = await Content.open("content");
+    const content = await Content.open("content", signal);
     const program = await instantiate({ wasmBinary: await content.program("mossgate.wasm") });
 
     const sound = new Sound(signal);
