@@ -84,6 +84,10 @@ describe("the page", () => {
         const folder = folderFor("upright");
         const phone = await newPhone(test, { density: 3 });
         const request = phone.page.getByText("Turn your phone sideways");
+        await phone.page.addInitScript(() => {
+            const locks = (window.locks = []);
+            ScreenOrientation.prototype.lock = async (orientation) => void locks.push(orientation);
+        });
         await phone.open();
         const input = record(folder, toTitle);
         await phone.play(input);
@@ -93,6 +97,9 @@ describe("the page", () => {
         await request.waitFor();
         await phone.page.screenshot({ path: `${folder}/upright.png` });
         await phone.play(record(folder, [...toTitle, "touch play_btn"]).slice(input.length));
+        // That tap fills the screen, where the phone may be held sideways.
+        await phone.page.waitForFunction(() => window.locks.length > 0);
+        assert.deepEqual(await phone.page.evaluate(() => window.locks), ["landscape"]);
 
         await phone.page.setViewportSize({ width: 844, height: 390 });
         await request.waitFor({ state: "hidden" });
