@@ -99,7 +99,7 @@ describe("the download", () => {
         assert.deepEqual(phone.log, []);
     });
 
-    it("stops when the player leaves", async (test) => {
+    it("says so while the exit dialog's pictures are on their way, and stops when the player leaves", async (test) => {
         const phone = await newPhone(test);
         const devtools = await throttle(phone);
         let bytes = 0;
@@ -109,9 +109,15 @@ describe("the download", () => {
 
         const [back, yes] = record(folderFor("leave"), ["key back", "tap gamesClose_mc.yes_btn"]);
         await phone.play([back]);
-        await phone.redraw(); // the dialog's pictures may still be on their way
+        // The rest of the shell's pictures come last, so the dialog waits for its own. Meanwhile taps reach nothing.
+        const waiting = phone.page.getByRole("status");
+        const goodbye = phone.page.getByRole("button", { name: "Play again" });
+        await waiting.waitFor();
         await phone.play([yes]);
-        await phone.page.getByRole("button", { name: "Play again" }).waitFor();
+        await waiting.waitFor({ state: "hidden", timeout: 60_000 });
+        assert.ok(await goodbye.isHidden(), "a tap went to a dialog that was not yet drawn");
+        await phone.play([yes]);
+        await goodbye.waitFor();
         await phone.page.waitForTimeout(500); // for what was already on its way
         bytes = 0;
         await phone.page.waitForTimeout(3000);
