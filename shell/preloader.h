@@ -6,6 +6,7 @@
 namespace mossgate {
 
 // Holds the root on its first frame for at least 100 frames and until the content has loaded, then a second more.
+// Its picture runs on at the frame rate, but never ahead of the bytes that have arrived.
 class Preloader {
 public:
     explicit Preloader(const Application& application) : application_(application) {}
@@ -14,6 +15,7 @@ public:
 
 private:
     void loadStep();
+    void showLoaded(Application::Progress progress);
     void loadCompleteFun() const;
 
     const Application& application_;

@@ -22,6 +22,35 @@ TEST(Preloader, CountsNoFurtherThanTheLoadingHasCome) {
     play(player, "wait 40; expect screen playPage");
 }
 
+TEST(Preloader, WaitsForTheLastByte) {
+    Player player(withBareRooms(0));
+    player.device().loading = {.loadedBytes = 18'299'999, .totalBytes = 18'300'000};
+    player.wait(60s);
+    EXPECT_EQ(player.stage().root().frame(), 1);
+    player.device().loading.loadedBytes = 18'300'000;
+    play(player, "wait 1100; expect screen playPage");
+}
+
+TEST(Preloader, ItsPictureRunsNoFurtherThanTheBytesAndThenSaysHowFarTheyHaveCome) {
+    Player player(withBareRooms(0));
+    // Complete from the start, as on a desktop: the picture runs on at the frame rate and says nothing.
+    play(player, "wait 2000; expect frame PreloaderClass 61; expect not visible PreloaderClass.loaded_txt");
+
+    Player slow(withBareRooms(0));
+    slow.device().loading = {.loadedBytes = 3'000'000, .totalBytes = 18'360'000};
+    play(slow, R"(
+        wait 10000; expect frame PreloaderClass 17
+        expect visible PreloaderClass.loaded_txt; expect text PreloaderClass.loaded_txt 3.0 MB OF 18.4 MB)");
+    slow.device().loading.loadedBytes = 18'359'999;
+    play(slow, R"(
+        wait 3000; expect frame PreloaderClass 99; expect text PreloaderClass.loaded_txt 18.3 MB OF 18.4 MB
+        wait 60000; expect frame PreloaderClass 99)");
+    slow.device().loading.loadedBytes = 18'360'000;
+    play(slow, R"(
+        wait 34; expect frame PreloaderClass 100; expect text PreloaderClass.loaded_txt 18.4 MB OF 18.4 MB
+        until screen playPage)");
+}
+
 TEST(Root, IsStretchedToTheScreenOnTheFirstResizeOnly) {
     MemoryStorage storage;
     HeadlessDevice device(1);

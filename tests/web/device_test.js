@@ -101,6 +101,32 @@ describe("the page", () => {
         assertSame(`${folder}/patched.png`, `${folder}/whole.png`);
     });
 
+    it("asks to be turned while the phone is upright, lets no tap through, and is as it was when turned back", async (test) => {
+        const folder = folderFor("upright");
+        const phone = await newPhone(test, { density: 3 });
+        const request = phone.page.getByText("Turn your phone sideways");
+        await phone.page.addInitScript(() => {
+            const locks = (window.locks = []);
+            ScreenOrientation.prototype.lock = async (orientation) => void locks.push(orientation);
+        });
+        await phone.open();
+        const input = record(folder, toTitle);
+        await phone.play(input);
+        assert.ok(await request.isHidden());
+
+        await phone.page.setViewportSize({ width: 390, height: 844 });
+        await request.waitFor();
+        await phone.page.screenshot({ path: `${folder}/upright.png` });
+        await phone.play(record(folder, [...toTitle, "touch play_btn"]).slice(input.length));
+        // That tap fills the screen, where the phone may be held sideways.
+        await phone.page.waitForFunction(() => window.locks.length > 0);
+        assert.deepEqual(await phone.page.evaluate(() => window.locks), ["landscape"]);
+
+        await phone.page.setViewportSize({ width: 844, height: 390 });
+        await request.waitFor({ state: "hidden" });
+        await assertShows(phone, folder, input);
+    });
+
     it("ends a drag when its touch is cancelled", async (test) => {
         const folder = folderFor("cancel");
         const input = record(folder, [...toRoom, walkthrough("room3")]);

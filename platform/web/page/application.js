@@ -54,7 +54,11 @@ export class Application {
             this.#link = null;
         } else if (!this.#tapped) {
             this.#tapped = true;
-            document.documentElement.requestFullscreen?.({ navigationUI: "hide" }).catch(ignore);
+            // Only in full screen may a page hold the phone sideways, which is how the stage is laid out.
+            document.documentElement
+                .requestFullscreen?.({ navigationUI: "hide" })
+                .then(() => screen.orientation?.lock?.("landscape"))
+                .catch(ignore);
         }
     }
 }

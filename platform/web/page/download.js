@@ -3,15 +3,18 @@ const longestSilence = 20_000; // ms
 
 export class DownloadError extends Error {}
 
-// The file as a Blob. `onBytes` is told the size of each chunk as it arrives.
-export async function download(url, onBytes = () => {}) {
+// The file as a Blob. `onBytes` is told the size of each chunk as it arrives. Aborting `signal` stops it.
+export async function download(url, { onBytes = () => {}, signal } = {}) {
     const request = new AbortController();
+    const stop = () => request.abort();
+    signal?.addEventListener("abort", stop);
     let watchdog;
     const rewind = () => {
         clearTimeout(watchdog);
         watchdog = setTimeout(() => request.abort(), longestSilence);
     };
     try {
+        signal?.throwIfAborted();
         rewind();
         // The server is asked whether a cached copy still holds, so that two releases are never mixed.
         const response = await fetch(url, { cache: "no-cache", signal: request.signal });
@@ -28,5 +31,6 @@ export async function download(url, onBytes = () => {}) {
         throw new DownloadError(`${url}: ${error.message}`);
     } finally {
         clearTimeout(watchdog);
+        signal?.removeEventListener("abort", stop);
     }
 }

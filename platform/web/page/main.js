@@ -7,12 +7,13 @@ import { DownloadError } from "./download.js";
 import { followBackButton, followPointer, followVisibility } from "./input.js";
 import { Loop } from "./loop.js";
 import instantiate from "./mossgate.js";
-import { hideNotice, showNotice } from "./notice.js";
+import { hideNotice, showLoading, showNotice } from "./notice.js";
 import { PictureCache } from "./picture_cache.js";
 import { Sound } from "./sound.js";
 import { storage } from "./storage.js";
 
-// Aborted when the game is over, by the player's wish or by a failure. All that the page does ends with it.
+// Aborted when the game is over, by the player's wish or by a failure. All that the page does ends with it, its
+// downloads too.
 const life = new AbortController();
 const { signal } = life;
 
@@ -23,6 +24,7 @@ function end(message, offer) {
 }
 
 function fail(error) {
+    if (signal.aborted) return; // what was under way when the game ended
     console.error(error);
     const advice = error instanceof DownloadError ? " Check your connection." : "";
     end(`The game could not be loaded.${advice}`, "Try again");
@@ -30,7 +32,7 @@ function fail(error) {
 
 async function main() {
     hideNotice();
-    const content = await Content.open("content");
+    const content = await Content.open("content", signal);
     const program = await instantiate({ wasmBinary: await content.program("mossgate.wasm") });
 
     const sound = new Sound(signal);
@@ -46,7 +48,7 @@ async function main() {
     await addBundle(shell);
     const stage = game.start();
     const element = document.querySelector("canvas");
-    const canvas = new Canvas(element, stage, new PictureCache(program, stage, content));
+    const canvas = new Canvas(element, stage, new PictureCache(program, stage, content, showLoading));
     const loop = new Loop(stage, canvas, signal, fail);
     followPointer(element, stage, loop, signal);
     followBackButton(stage, loop, signal);

@@ -17,20 +17,25 @@ export class PictureCache {
     #program;
     #stage;
     #content;
+    #showWaiting;
     #entries = new Map(); // the longest unseen first
     #pixels = 0;
 
-    constructor(program, stage, content) {
+    // `showWaiting` is told whether the pictures wait for bytes that are still on their way.
+    constructor(program, stage, content, showWaiting) {
         this.#program = program;
         this.#stage = stage;
         this.#content = content;
+        this.#showWaiting = showWaiting;
     }
 
     // Makes all the sprites' bitmaps ready, decoding the missing ones side by side. One call at a time.
     async prepare(sprites) {
         const wanted = new Map(sprites.map((sprite) => [keyOf(sprite), sprite]));
         const missing = [...wanted].filter(([key]) => !this.#entries.has(key));
+        this.#showWaiting(missing.some(([, sprite]) => !this.#content.has(...this.#bytesOf(sprite))));
         await Promise.all(missing.map(async ([key, sprite]) => this.#add(key, await this.#decode(sprite))));
+        this.#showWaiting(false);
         for (const key of wanted.keys()) this.#add(key, this.#take(key));
 
         for (const key of this.#entries.keys()) {
@@ -56,9 +61,15 @@ export class PictureCache {
         return entry;
     }
 
-    async #decode({ picture, glow }) {
+    // Its file, offset and size.
+    #bytesOf({ picture }) {
         const { file, offset, size } = this.#stage.picture(picture);
-        const webp = new Blob([await this.#content.blob(file, offset, size)], { type: "image/webp" });
+        return [file, offset, size];
+    }
+
+    async #decode(sprite) {
+        const { glow } = sprite;
+        const webp = new Blob([await this.#content.blob(...this.#bytesOf(sprite))], { type: "image/webp" });
         const bitmap = await createImageBitmap(webp);
         if (!glow) return { bitmap, margin: 0 };
 

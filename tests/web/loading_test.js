@@ -1,0 +1,127 @@
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import { describe, it } from "node:test";
+import { folderFor, record } from "./desktop.js";
+import { project, usePhones } from "./phone.js";
+
+const { pieceSize, sizes } = JSON.parse(fs.readFileSync(`${project}/build/web/site/content/index.json`));
+const piecesOf = (file) => Math.ceil(sizes[file] / pieceSize);
+const allPieces = Object.keys(sizes).reduce((sum, file) => sum + piecesOf(file), 0);
+
+// A gate that a route waits at until it is opened.
+function gate() {
+    let open;
+    const closed = new Promise((resolve) => (open = resolve));
+    return { closed, open };
+}
+
+// A slow phone's link: 1.6 Mbit/s, with 150 ms before each answer.
+async function throttle(phone) {
+    const devtools = await phone.page.context().newCDPSession(phone.page);
+    await devtools.send("Network.enable");
+    const throughput = 1.6e6 / 8; // bytes a second
+    await devtools.send("Network.emulateNetworkConditions", {
+        offline: false,
+        latency: 150,
+        downloadThroughput: throughput,
+        uploadThroughput: throughput,
+    });
+    return devtools;
+}
+
+function differingPixels(first, second) {
+    const { stderr } = spawnSync("compare", ["-metric", "AE", "-fuzz", "10%", first, second, "null:"], {
+        encoding: "utf8",
+    });
+    return Number(stderr.trim());
+}
+
+describe("the download", () => {
+    const newPhone = usePhones();
+
+    it("is announced from the first paint, and the title waits for its last byte", async (test) => {
+        const phone = await newPhone(test);
+        // Of all the packs' last pieces, the shortest, which is well under half a percent of the whole.
+        const [pack] = Object.keys(sizes)
+            .filter((file) => file.endsWith(".pack") && sizes[file] % pieceSize > 0)
+            .sort((one, other) => (sizes[one] % pieceSize) - (sizes[other] % pieceSize));
+        const total = Object.values(sizes).reduce((sum, size) => sum + size);
+        assert.ok((sizes[pack] % pieceSize) / total < 0.005, "no last piece is short enough to round away");
+
+        const program = gate();
+        const lastPiece = gate();
+        await phone.page.route("**/mossgate.wasm.*.bin", async (route) => {
+            await program.closed;
+            await route.continue();
+        });
+        await phone.page.route(`**/${pack}.${piecesOf(pack) - 1}.bin`, async (route) => {
+            await lastPiece.closed;
+            await route.continue();
+        });
+        let arrived = 0;
+        phone.page.on("requestfinished", (request) => request.url().endsWith(".bin") && ++arrived);
+
+        await phone.visit();
+        const announcement = phone.page.getByRole("status");
+        await announcement.getByText("Mossgate").waitFor();
+        await announcement.getByText("Loading").waitFor();
+        program.open();
+        await phone.page.waitForFunction(() => window.probe.frames > 0);
+        assert.ok(await announcement.isHidden(), "the announcement still covers the preloader");
+
+        while (arrived < allPieces - 1) await phone.page.waitForTimeout(100);
+        await phone.wait(60_000);
+        await phone.redraw();
+        assert.deepEqual(phone.log, [], "the title page came before the last piece");
+
+        lastPiece.open();
+        await phone.loaded();
+        await Promise.all([phone.page.waitForEvent("console"), phone.wait(10_000)]);
+        assert.equal(phone.log[0], "showBanner");
+        assert.deepEqual(phone.errors, []);
+    });
+
+    it("moves the loading picture on as the bytes come on a slow link", async (test) => {
+        const folder = folderFor("slow");
+        const phone = await newPhone(test, { density: 3 });
+        await throttle(phone);
+        await phone.visit();
+        await phone.page.waitForFunction(() => window.probe.frames > 0, null, { timeout: 60_000 });
+        // The picture's own run is over long before each of these.
+        const shots = [`${folder}/early.png`, `${folder}/later.png`];
+        await phone.wait(10_000);
+        await phone.shot(shots[0]);
+        await phone.page.waitForTimeout(4000);
+        await phone.wait(10_000);
+        await phone.shot(shots[1]);
+        assert.ok(differingPixels(...shots) > 1000, "the loading picture stands still while the bytes come");
+        assert.deepEqual(phone.log, []);
+    });
+
+    it("says so while the exit dialog's pictures are on their way, and stops when the player leaves", async (test) => {
+        const phone = await newPhone(test);
+        const devtools = await throttle(phone);
+        let bytes = 0;
+        devtools.on("Network.dataReceived", ({ dataLength }) => (bytes += dataLength));
+        await phone.visit();
+        await phone.page.waitForFunction(() => window.probe.frames > 0, null, { timeout: 60_000 });
+
+        const [back, yes] = record(folderFor("leave"), ["key back", "tap gamesClose_mc.yes_btn"]);
+        await phone.play([back]);
+        // The rest of the shell's pictures come last, so the dialog waits for its own. Meanwhile taps reach nothing.
+        const waiting = phone.page.getByRole("status");
+        const goodbye = phone.page.getByRole("button", { name: "Play again" });
+        await waiting.waitFor();
+        await phone.play([yes]);
+        await waiting.waitFor({ state: "hidden", timeout: 60_000 });
+        assert.ok(await goodbye.isHidden(), "a tap went to a dialog that was not yet drawn");
+        await phone.play([yes]);
+        await goodbye.waitFor();
+        await phone.page.waitForTimeout(500); // for what was already on its way
+        bytes = 0;
+        await phone.page.waitForTimeout(3000);
+        assert.equal(bytes, 0, "bytes still arrive after the player has left");
+        assert.deepEqual(phone.errors, []);
+    });
+});
