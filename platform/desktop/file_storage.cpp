@@ -58,18 +58,21 @@ void syncFolder(const fs::path& folder) {
     if (descriptor.number() >= 0) fsync(descriptor.number());
 }
 
-// Other copies of the game wait for it. Where the file system takes no locks, the game goes on without.
-class FolderLock {
+// While it lives, other copies of the game wait for the lock on the folder.
+class Hold {
 public:
-    explicit FolderLock(const fs::path& folder)
-        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (descriptor_.number() < 0) return;
-        while (flock(descriptor_.number(), LOCK_EX) != 0 && errno == EINTR) {
+    explicit Hold(int folder) : folder_(folder) {
+        while (folder_ >= 0 && flock(folder_, LOCK_EX) != 0 && errno == EINTR) {
         }
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() {
+        if (folder_ >= 0) flock(folder_, LOCK_UN);
     }
 
 private:
-    Descriptor descriptor_;  // closing it lets go
+    int folder_;
 };
 
 // Under the lock, no other copy is writing one of them.
@@ -85,6 +88,10 @@ void removeLeftovers(const fs::path& file) {
 
 FileStorage::FileStorage(fs::path folder, Tell tell) : folder_(std::move(folder)), tell_(std::move(tell)) {
     if (!tell_) tell_ = [](const std::string& line) { std::fprintf(stderr, "mossgate: %s\n", line.c_str()); };
+}
+
+FileStorage::~FileStorage() {
+    if (lock_ >= 0) close(lock_);
 }
 
 Storage::Found FileStorage::read(const std::string& name) {
@@ -149,9 +156,13 @@ bool FileStorage::setAside(const std::string& name, const std::string& why) {
 }
 
 bool FileStorage::update(const std::string& name, const Change& change) {
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    const FolderLock lock(folder_);
+    if (lock_ < 0) {
+        std::error_code error;
+        fs::create_directories(folder_, error);
+        lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    // Where the file system takes no locks, the game goes on without.
+    const Hold hold(lock_);
     if (!Storage::update(name, change)) return false;
     removeLeftovers(fileOf(name));
     return true;

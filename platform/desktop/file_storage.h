@@ -14,11 +14,15 @@ public:
     using Tell = std::function<void(const std::string& line)>;
 
     explicit FileStorage(std::filesystem::path folder, Tell tell = {});
+    FileStorage(const FileStorage&) = delete;
+    FileStorage& operator=(const FileStorage&) = delete;
+    ~FileStorage() override;
 
     Found read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
     bool setAside(const std::string& name, const std::string& why) override;
-    // Locks the folder meanwhile. A write that succeeds takes away the temporary files that killed writes left.
+    // Locks the folder meanwhile, through one descriptor for the whole life of this, so that a lock that failed to
+    // let go cannot hold up this copy itself. A write that succeeds takes away the temporary files of killed writes.
     bool update(const std::string& name, const Change& change) override;
 
 private:
@@ -27,6 +31,7 @@ private:
 
     std::filesystem::path folder_;
     Tell tell_;
+    int lock_ = -1;  // the folder, opened at the first update
 };
 
 }  // namespace mossgate
