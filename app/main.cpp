@@ -38,8 +38,9 @@ int main(int argc, char** argv) try {
 
     const std::filesystem::path folder = findContentFolder();
     const ContentFiles content(folder, bundleNames());
-    content.verify();
-    Desktop desktop(content, folder / "bgSound.ogg", options);
+    const std::filesystem::path music = folder / "bgSound.ogg";
+    openContent(music);  // before the window opens
+    Desktop desktop(content, music, options);
     Game game(content.library(), desktop.services());
     desktop.run(game.stage());
 } catch (const mossgate::ContentError& error) {

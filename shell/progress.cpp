@@ -46,19 +46,22 @@ void Progress::scoreFunc(int level) {
 }
 
 void Progress::incFunc(int lev) {
-    if (selectCnt_ < levelCount) {
-        loadSelectCnt();
-        selectCnt_ = std::clamp(lev + 1, selectCnt_, levelCount);
-        store_.set(selectCntKey, selectCnt_);
-    }
-    for (int number = 1; number <= levelCount; ++number) {
-        Level& level = levels_[number - 1];
-        // A time stored without a score is that of an abandoned attempt, and gives way to the time of the real one.
-        if (level.gameScore > 0 && !storedCount(scoreKey(number))) store_.set(timeKey(number), level.scoredTime);
-        keepFirst(scoreKey(number), level.gameScore);
-        keepFirst(timeKey(number), level.timeCount);
-    }
-    store_.flush();  // if that fails, the game goes on from memory and the next level's end tries again
+    // On the store as it is now, so that what another copy of the game saved meanwhile stays. If the store cannot be
+    // written, the game goes on from memory and the next level's end tries again.
+    store_.update([&] {
+        if (selectCnt_ < levelCount) {
+            loadSelectCnt();
+            selectCnt_ = std::clamp(lev + 1, selectCnt_, levelCount);
+            store_.set(selectCntKey, selectCnt_);
+        }
+        for (int number = 1; number <= levelCount; ++number) {
+            Level& level = levels_[number - 1];
+            // A time stored without a score is that of an abandoned attempt, and gives way to the time of the real one.
+            if (level.gameScore > 0 && !storedCount(scoreKey(number))) store_.set(timeKey(number), level.scoredTime);
+            keepFirst(scoreKey(number), level.gameScore);
+            keepFirst(timeKey(number), level.timeCount);
+        }
+    });
 }
 
 void Progress::final_refresh() {

@@ -5,8 +5,52 @@
 #include "platform/desktop/sdl.h"
 
 namespace mossgate {
+namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::uintmax_t mostListedBytes = 1 << 20;
+
+std::string whole(const fs::path& file) {
+    return fs::absolute(file).lexically_normal().string();
+}
+
+// A pipe or a device would hold the start up, or never end.
+std::ifstream openRegular(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) throw ContentError(whole(file) + " is missing");
+    if (!fs::is_regular_file(status)) throw ContentError(whole(file) + " is not a regular file");
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw ContentError(whole(file) + " cannot be read");
+    return stream;
+}
+
+FileSums listedBeside(const fs::path& file) {
+    const fs::path list = file.parent_path() / checksumsFile;
+    std::ifstream stream = openRegular(list);
+    std::error_code error;
+    if (fs::file_size(list, error) <= mostListedBytes) {
+        try {
+            return sumsOf((std::ostringstream() << stream.rdbuf()).str());
+        } catch (const ContentError&) {
+        }
+    }
+    throw ContentError(whole(list) + " is damaged");
+}
+
+FileSum sumOf(std::istream& stream) {
+    FileSum sum;
+    std::vector<char> chunk(1 << 18);
+    while (stream.read(chunk.data(), std::ssize(chunk)) || stream.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(stream.gcount());
+        sum.size += got;
+        sum.checksum = checksumOf({reinterpret_cast<const unsigned char*>(chunk.data()), got}, sum.checksum);
+    }
+    return sum;
+}
+
+}  // namespace
 
 fs::path findContentFolder() {
     const Owned<char, SDL_free> base(SDL_GetBasePath());
@@ -18,35 +62,45 @@ fs::path findContentFolder() {
     throw ContentError("the folder " + (program / "content").string() + " is missing");
 }
 
+std::ifstream openContent(const fs::path& file) {
+    const FileSums sums = listedBeside(file);
+    std::ifstream stream = openRegular(file);
+    const auto listed = sums.find(file.filename().string());
+    if (listed == sums.end()) throw ContentError(whole(file.parent_path() / checksumsFile) + " is damaged");
+    std::error_code error;
+    if (fs::file_size(file, error) != listed->second.size) throw ContentError(whole(file) + " has the wrong length");
+    if (sumOf(stream) != listed->second) throw ContentError(whole(file) + " is damaged");
+    stream.clear();
+    stream.seekg(0);
+    return stream;
+}
+
 ContentFiles::ContentFiles(const fs::path& folder, const std::vector<std::string>& bundleNames) {
     for (const std::string& name : bundleNames) add(folder, name);
 }
 
 void ContentFiles::add(const fs::path& folder, const std::string& bundleName) {
-    const auto open = [&](const char* extension) {
-        const fs::path file = folder / (bundleName + extension);
-        std::ifstream stream(file, std::ios::binary);
-        if (!stream) throw ContentError(file.string() + " is missing");
-        return stream;
-    };
-    packs_.push_back(open(".pack"));
-    library_.add(bundleName, (std::ostringstream() << open(".json").rdbuf()).str());
-    if (packs_.back().seekg(0, std::ios::end).tellg() != library_.bundles().back().packSize) {
-        throw ContentError(bundleName + ".pack has the wrong length");
+    const fs::path manifestFile = folder / (bundleName + ".json");
+    const fs::path packFile = folder / (bundleName + ".pack");
+    std::ifstream pack = openContent(packFile);
+    const std::string manifest = (std::ostringstream() << openContent(manifestFile).rdbuf()).str();
+    try {
+        library_.add(bundleName, manifest);
+    } catch (const ContentError&) {
+        throw ContentError(whole(manifestFile) + " is damaged");
     }
-}
-
-void ContentFiles::verify() const {
-    for (PictureId id = 0; id < std::ssize(library_.pictures()); ++id) webp(id);
+    if (pack.seekg(0, std::ios::end).tellg() != library_.bundles().back().packSize) {
+        throw ContentError(whole(packFile) + " has the wrong length");
+    }
+    packFiles_.push_back(packFile);
+    packs_.push_back(std::move(pack));
 }
 
 std::vector<unsigned char> ContentFiles::webp(PictureId id) const {
     const Picture& picture = library_.picture(id);
     std::vector<unsigned char> bytes(picture.size);
     packs_[picture.bundle].seekg(picture.offset).read(reinterpret_cast<char*>(bytes.data()), picture.size);
-    if (checksumOf(bytes) != picture.checksum) {
-        throw ContentError(library_.bundles()[picture.bundle].name + ".pack is damaged");
-    }
+    if (checksumOf(bytes) != picture.checksum) throw ContentError(whole(packFiles_[picture.bundle]) + " is damaged");
     return bytes;
 }
 

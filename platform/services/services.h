@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,17 +12,36 @@
 // What the game asks of the device. Each front end has its own implementation.
 namespace mossgate {
 
-// Named texts that survive a restart. Store gives them a form.
+// Named texts that survive a restart. Store gives them a form. Each implementation tells every failure, and every
+// text set aside or left alone, in one line on the standard error or what stands for it there, with the place and the
+// reason. The player sees nothing of it in the game.
 class Storage {
 public:
+    struct Found {
+        enum class Kind {
+            nothing,     // there is no such text
+            text,        // here it is
+            damaged,     // it is there, and cannot be one of the game's: see `why`
+            unreadable,  // it is there, but could not be read, so it must be left as it is: see `why`
+        };
+        Kind kind = Kind::nothing;
+        std::string text;
+        std::string why;
+    };
+    // What is there now. Gives the text a new form, or nothing to write nothing.
+    using Change = std::function<std::optional<std::string>(const Found& found)>;
+
     virtual ~Storage() = default;
 
-    // Nothing, if there is no such text or it cannot be read.
-    virtual std::optional<std::string> read(const std::string& name) = 0;
+    virtual Found read(const std::string& name) = 0;
     // All or nothing: a failure leaves the old text.
     virtual bool write(const std::string& name, const std::string& text) = 0;
-    // Keeps a text that makes no sense under another name, so that the next write does not destroy it.
-    virtual void setAside(const std::string& name) = 0;
+    // Keeps a text that makes no sense, for the reason given, under another name, so that the next write does not
+    // destroy it. False if it could not be moved, and is still where it was: then nothing may be written over it.
+    virtual bool setAside(const std::string& name, const std::string& why) = 0;
+    // Reads the text, changes it and writes it back, while no other copy of the game on the device does the same.
+    // Calls `change` once, always. True if a text was written.
+    virtual bool update(const std::string& name, const Change& change);
 };
 
 class Sound {

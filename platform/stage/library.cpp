@@ -116,11 +116,36 @@ struct SymbolReader {
 
 }  // namespace
 
-// 32-bit FNV-1a.
-std::uint32_t checksumOf(std::span<const unsigned char> bytes) {
-    std::uint32_t hash = 2166136261U;
-    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 16777619U;
-    return hash;
+std::uint32_t checksumOf(std::span<const unsigned char> bytes, std::uint32_t sum) {
+    for (const unsigned char byte : bytes) sum = (sum ^ byte) * 16777619U;
+    return sum;
+}
+
+FileSum fileSumOf(std::string_view bytes) {
+    return {bytes.size(), checksumOf({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()})};
+}
+
+std::string textOf(const FileSums& sums) {
+    json document = json::object();
+    for (const auto& [name, sum] : sums) document[name] = {{"bytes", sum.size}, {"checksum", sum.checksum}};
+    const std::string list = document.dump();
+    return list + "\n" + std::to_string(fileSumOf(list).checksum) + "\n";
+}
+
+FileSums sumsOf(std::string_view text) try {
+    const std::string_view list = text.substr(0, text.find('\n'));
+    require(text.substr(std::min(list.size() + 1, text.size())) == std::to_string(fileSumOf(list).checksum) + "\n",
+            "the list is damaged");
+    FileSums sums;
+    const json document = json::parse(list);
+    require(document.is_object(), "the list is no object");
+    for (const auto& [name, sum] : document.items()) {
+        sums[name] = {.size = within<std::uint64_t>(sum.at("bytes"), 0, 1e15),
+                      .checksum = within<std::uint32_t>(sum.at("checksum"), 0, UINT32_MAX)};
+    }
+    return sums;
+} catch (const std::exception&) {
+    throw ContentError(std::string(checksumsFile) + " is damaged");
 }
 
 bool FrameSet::contains(int frame) const {

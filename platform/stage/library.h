@@ -36,7 +36,26 @@ struct Picture {
     Rect pixels() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
 };
 
-std::uint32_t checksumOf(std::span<const unsigned char> bytes);
+// 32-bit FNV-1a. It tells any change of a single byte, and misses other damage once in four billion. Chunks may be
+// summed one after another, each from the sum so far.
+inline constexpr std::uint32_t checksumStart = 2166136261U;
+std::uint32_t checksumOf(std::span<const unsigned char> bytes, std::uint32_t sum = checksumStart);
+
+// The bake lists the files of each folder of content in a file of this name beside them, so that a front end can refuse
+// one that changed since. Its first line is a JSON object of FileSums by name, and its second the checksum of the
+// first, so that damage to the list shows too.
+inline constexpr const char* checksumsFile = "checksums.txt";
+struct FileSum {
+    std::uint64_t size = 0;  // bytes
+    std::uint32_t checksum = checksumStart;
+    bool operator==(const FileSum&) const = default;
+};
+using FileSums = std::map<std::string, FileSum, std::less<>>;  // by file name
+
+FileSum fileSumOf(std::string_view bytes);
+std::string textOf(const FileSums& sums);
+// Throws ContentError.
+FileSums sumsOf(std::string_view text);
 
 // Frames count from 1.
 struct FrameSet {

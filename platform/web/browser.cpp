@@ -10,17 +10,20 @@ Browser::Browser(const val& page)
       application_(page["application"]),
       random_(application_.call<std::uint32_t>("seed")) {}
 
-std::optional<std::string> Browser::read(const std::string& name) {
+// The page answers a text, null if there is none, or false if it cannot be read.
+Storage::Found Browser::read(const std::string& name) {
     const val text = storage_.call<val>("read", name);
-    return text.isNull() ? std::nullopt : std::optional(text.as<std::string>());
+    if (text.isNull()) return {};
+    if (!text.isString()) return {.kind = Found::Kind::unreadable, .why = "the browser refuses it"};
+    return {.kind = Found::Kind::text, .text = text.as<std::string>()};
 }
 
 bool Browser::write(const std::string& name, const std::string& text) {
     return storage_.call<bool>("write", name, text);
 }
 
-void Browser::setAside(const std::string& name) {
-    storage_.call<void>("setAside", name);
+bool Browser::setAside(const std::string& name, const std::string& why) {
+    return storage_.call<bool>("setAside", name, why);
 }
 
 void Browser::playMusic() {

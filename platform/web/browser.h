@@ -14,9 +14,9 @@ public:
     Services services() { return {*this, *this, *this}; }
 
 private:
-    std::optional<std::string> read(const std::string& name) override;
+    Found read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
-    void setAside(const std::string& name) override;
+    bool setAside(const std::string& name, const std::string& why) override;
 
     void playMusic() override;
     void stopAll() override;

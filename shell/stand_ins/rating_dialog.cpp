@@ -45,8 +45,7 @@ void RatingDialog::addButton(std::string_view name, const std::string& label, Ha
 }
 
 void RatingDialog::remember(const std::string& key, int value) {
-    store_.set(key, value);
-    store_.flush();
+    store_.update([&] { store_.set(key, value); });
 }
 
 }  // namespace mossgate

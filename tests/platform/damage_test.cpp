@@ -1,4 +1,7 @@
-// Whatever has become of the store or of a manifest, the game refuses it in good order or plays on.
+// Whatever has become of the store or of the content, the game refuses it in good order or plays on.
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "tests/support/play.h"
 #include "tests/support/scratch.h"
@@ -6,7 +9,7 @@
 namespace mossgate {
 namespace {
 
-// MOSSGATE_DAMAGE_ROUNDS=10000 makes a long run of it.
+// MOSSGATE_DAMAGE_ROUNDS=10000 makes a long run of each.
 int rounds() {
     const char* setting = std::getenv("MOSSGATE_DAMAGE_ROUNDS");
     return setting ? std::atoi(setting) : 60;
@@ -66,23 +69,50 @@ TEST(Damage, NoStoreKeepsTheGameFromStarting) {
     }
 }
 
-TEST(Damage, NoManifestCrashesTheGame) {
-    const Scratch scratch;
-    std::map<std::string, std::string> manifests;
-    for (const std::string& name : bundleNames()) {
-        std::filesystem::copy(findContentFolder() / (name + ".json"), scratch.folder());
-        std::filesystem::create_symlink(findContentFolder() / (name + ".pack"), scratch / (name + ".pack"));
-        manifests[name] = scratch.read(name + ".json");
+// The real content in a scratch folder, as links to it, but for the files that a round writes.
+class ContentCopy {
+public:
+    ContentCopy() {
+        for (const auto& [name, sum] : sums_) std::filesystem::create_symlink(real_ / name, scratch_ / name);
+        std::filesystem::create_symlink(real_ / checksumsFile, scratch_ / checksumsFile);
     }
+
+    const std::filesystem::path& folder() const { return scratch_.folder(); }
+    std::string original(const std::string& name) const { return Scratch::readFile(real_ / name); }
+
+    void write(const std::string& name, const std::string& bytes) {
+        std::filesystem::remove(scratch_ / name);
+        scratch_.write(name, bytes);
+    }
+    // As a faulty bake might: what the list says fits the file.
+    void writeListed(const std::string& name, const std::string& bytes) {
+        write(name, bytes);
+        FileSums sums = sums_;
+        sums[name] = fileSumOf(bytes);
+        write(checksumsFile, textOf(sums));
+    }
+    void restore(const std::string& name) {
+        std::filesystem::remove(scratch_ / name);
+        std::filesystem::create_symlink(real_ / name, scratch_ / name);
+    }
+
+private:
+    std::filesystem::path real_ = findContentFolder();
+    FileSums sums_ = sumsOf(Scratch::readFile(real_ / checksumsFile));
+    Scratch scratch_;
+};
+
+TEST(Damage, NoManifestThatFitsItsChecksumCrashesTheGame) {
+    ContentCopy copy;
     std::mt19937 random(1);
     int played = 0;
     for (int round = 0; round < rounds(); ++round) {
         const int level = 1 + round % levelCount;
         const std::vector<std::string> bundles{"shell", numbered("room", level)};
-        const std::string harmed = bundles[round % 3 == 0 ? 0 : 1];
-        scratch.write(harmed + ".json", damaged(manifests[harmed], random));
+        const std::string harmed = bundles[round % 3 == 0 ? 0 : 1] + ".json";
+        copy.writeListed(harmed, damaged(copy.original(harmed), random));
         try {
-            const ContentFiles content(scratch.folder(), bundles);
+            const ContentFiles content(copy.folder(), bundles);
             MemoryStorage storage;
             HeadlessDevice device(round);
             Game game(content.library(), {storage, device, device});
@@ -93,12 +123,86 @@ TEST(Damage, NoManifestCrashesTheGame) {
         } catch (const ContentError&) {
             // Refused in good order.
         }
-        scratch.write(harmed + ".json", manifests[harmed]);
+        copy.restore(harmed);
+        copy.restore(checksumsFile);
     }
     // Both ways were really taken.
     EXPECT_GT(played, 0);
     EXPECT_LT(played, rounds());
-    std::printf("%d of %d damaged manifests were played, and the others refused\n", played, rounds());
+    std::printf("%d of %d damaged manifests with fitting checksums were played, and the others refused\n", played,
+                rounds());
+}
+
+// Harm of any kind, to any byte: as a disk, a copy or a download might do it.
+std::string harmed(const std::string& bytes, std::mt19937& random) {
+    std::string result = bytes;
+    while (result == bytes) {
+        const std::size_t at = random() % bytes.size();
+        // clang-format off
+        switch (random() % 6) {
+            case 0: result[at] = static_cast<char>(result[at] ^ (1 << random() % 8)); break;
+            case 1: result[at] = static_cast<char>(result[at] ^ (1 + random() % 255)); break;
+            case 2: result.resize(at); break;
+            case 3: result += static_cast<char>(random()); break;
+            case 4: for (std::size_t i = at; i < std::min(at + 1 + random() % 64, result.size()); ++i) result[i] = 0; break;
+            default: result = damaged(result, random);
+        }
+        // clang-format on
+    }
+    return result;
+}
+
+TEST(Damage, NoDamagedContentFileStarts) {
+    ContentCopy copy;
+    std::mt19937 random(2);
+    std::map<std::string, int> harmedFiles;
+    int started = 0;
+    for (int round = 0; round < rounds(); ++round) {
+        const std::vector<std::string> bundles{"shell", numbered("room", 1 + round % levelCount)};
+        const std::string name =
+            std::vector{bundles[0] + ".json", bundles[0] + ".pack",       bundles[1] + ".json",
+                        bundles[1] + ".pack", std::string("bgSound.ogg"), std::string(checksumsFile)}[random() % 6];
+        copy.write(name, harmed(copy.original(name), random));
+        ++harmedFiles[name];
+        try {
+            const ContentFiles content(copy.folder(), bundles);
+            openContent(copy.folder() / "bgSound.ogg");
+            ++started;
+            ADD_FAILURE() << name << " started";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(copy.folder().string() + "/")) << name;
+        }
+        copy.restore(name);
+    }
+    EXPECT_EQ(started, 0);
+    std::printf("%d of %d damaged content files started:", started, rounds());
+    for (const auto& [name, count] : harmedFiles) std::printf(" %s %d,", name.c_str(), count);
+    std::printf("\n");
+}
+
+TEST(Damage, ContentThatIsNotAFileIsRefusedAtOnce) {
+    ContentCopy copy;
+    const auto refusal = [&] {
+        try {
+            const ContentFiles content(copy.folder(), {"shell", "room2"});
+            openContent(copy.folder() / "bgSound.ogg");
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string("started");
+    };
+    for (const std::string name : {"room2.json", "shell.pack", "bgSound.ogg", checksumsFile}) {
+        std::filesystem::remove(copy.folder() / name);
+        ASSERT_EQ(mkfifo((copy.folder() / name).c_str(), 0644), 0);
+        EXPECT_EQ(refusal(), (copy.folder() / name).string() + " is not a regular file");
+        std::filesystem::remove(copy.folder() / name);
+        std::filesystem::create_directory(copy.folder() / name);
+        EXPECT_EQ(refusal(), (copy.folder() / name).string() + " is not a regular file");
+        std::filesystem::remove(copy.folder() / name);
+        EXPECT_EQ(refusal(), (copy.folder() / name).string() + " is missing");
+        copy.restore(name);
+    }
+    EXPECT_EQ(refusal(), "started");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -27,23 +29,192 @@ TEST(FileStorage, AWriteThatFailsOrIsKilledHalfWayLeavesTheOldText) {
     };
     EXPECT_EXIT(writePastTheLimit(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EXIT(writePastTheLimit(SIG_IGN), testing::ExitedWithCode(3), "");
-    EXPECT_EQ(storage.read("store"), "old");
+    EXPECT_EQ(storage.read("store").text, "old");
 }
 
 TEST(FileStorage, StoresThatCannotBeReadAreSetAsideOneByOne) {
     const Scratch scratch;
-    FileStorage storage(scratch.folder());
+    FileStorage storage(scratch.folder(), [](const std::string&) {});
     const std::vector<std::string> damaged{"{\"cut\": 1", "[4]", std::string(2'000'000, ' ')};
     for (const std::string& text : damaged) {
         scratch.write("store.json", text);
         Store store(storage, "store");
-        store.set("level", 4);
-        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.update([&] { store.set("level", 4); }));
         EXPECT_EQ(Store(storage, "store").get("level"), 4);
     }
     for (int i = 0; i < std::ssize(damaged); ++i) {
         EXPECT_TRUE(scratch.read(numbered("store.json.damaged-", i + 1)) == damaged[i]) << i;
     }
+}
+
+// What is in the folder and those within: each file's text, or where a link points.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        if (entry.is_symlink()) {
+            files[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            files[name] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+        }
+    }
+    return files;
+}
+
+// What a run of the game did to its store: whether each save was written, and what it told on the standard error.
+struct Told {
+    std::vector<bool> saved;
+    std::string lines;
+};
+
+// Plays `saves` in a child process as an ordinary user, since the system lets root read and rename whatever it likes.
+Told asPlayer(const Scratch& scratch, const std::function<std::vector<bool>()>& saves) {
+    int lines[2];
+    if (pipe(lines) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(lines[1], STDERR_FILENO);
+        constexpr uid_t nobody = 65534;
+        if (geteuid() == 0) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.folder())) {
+                lchown(entry.path().c_str(), nobody, nobody);
+            }
+            lchown(scratch.folder().c_str(), nobody, nobody);
+            if (setgid(nobody) != 0 || setuid(nobody) != 0) std::_Exit(100);
+        }
+        int bits = 0;
+        for (const bool saved : saves()) bits = bits << 1 | saved;
+        std::_Exit(bits);
+    }
+    close(lines[1]);
+    Told told;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(lines[0], buffer, sizeof buffer)) > 0;) told.lines.append(buffer, got);
+    close(lines[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 100) << told.lines;
+    for (int bit = 1; bit >= 0; --bit) told.saved.push_back((WEXITSTATUS(status) >> bit & 1) != 0);
+    return told;
+}
+
+// Each case starts with a store, its folder and whatever else the case puts there, and saves twice.
+TEST(FileStorage, LosesNothingAndTellsWhyInOneLine) {
+    namespace fs = std::filesystem;
+    const std::string fresh = "{\n  \"selectCnt\": 4\n}\n";
+    const struct Case {
+        std::string name;
+        std::map<std::string, std::string> before;  // a text, or "-> " and where the link points
+        fs::perms folder = fs::perms::owner_all;
+        fs::perms file = fs::perms::owner_read | fs::perms::owner_write;
+        std::vector<bool> saved;
+        std::map<std::string, std::string> after;
+        std::vector<std::string> told;  // each in one line, naming the file and the reason
+    } cases[] = {
+        {.name = "a damaged store whose folder is read-only is left, and nothing is saved even once it is writable",
+         .before = {{"Mossgate.json", "{\"cut"}},
+         .folder = fs::perms::owner_read | fs::perms::owner_exec,
+         .saved = {false, false},
+         .after = {{"Mossgate.json", "{\"cut"}},
+         .told = {"/Mossgate.json is damaged (it is not a JSON object) and cannot be set aside (Permission denied): "
+                  "it is left as it is, and nothing is saved until the game starts again"}},
+        {.name = "a value of the wrong type sets the store aside whole",
+         .before = {{"Mossgate.json", R"({"selectCnt":"5","gameScore1":50000})"}},
+         .saved = {true, true},
+         .after = {{"Mossgate.json", fresh}, {"Mossgate.json.damaged-1", R"({"selectCnt":"5","gameScore1":50000})"}},
+         .told = {"/Mossgate.json is damaged (the value of \"selectCnt\" is not a number): it is set aside as "
+                  "Mossgate.json.damaged-1"}},
+        {.name = "so does a score in a list",
+         .before = {{"Mossgate.json", R"({"gameScore1":[50000]})"}},
+         .saved = {true, true},
+         .after = {{"Mossgate.json", fresh}, {"Mossgate.json.damaged-1", R"({"gameScore1":[50000]})"}},
+         .told = {"/Mossgate.json is damaged (the value of \"gameScore1\" is not a number): it is set aside as "
+                  "Mossgate.json.damaged-1"}},
+        {.name = "what killed saves left behind goes at the next save, and only that store's",
+         .before = {{"Mossgate.json.new-4242", "{"}, {"Mossgate.json.new-7", ""}, {"MossgateRating.json.new-9", ""}},
+         .saved = {true, true},
+         .after = {{"Mossgate.json", fresh}, {"MossgateRating.json.new-9", ""}}},
+        {.name = "a store reached through a link is saved where the link points",
+         .before = {{"Mossgate.json", "-> kept/progress.json"}, {"kept/progress.json", R"({"gameScore2":8333})"}},
+         .saved = {true, true},
+         .after = {{"Mossgate.json", "-> kept/progress.json"},
+                   {"kept/progress.json", "{\n  \"gameScore2\": 8333,\n  \"selectCnt\": 4\n}\n"}}},
+        {.name = "a store that may not be read is left, and nothing is saved",
+         .before = {{"Mossgate.json", R"({"selectCnt":5})"}},
+         .file = fs::perms::owner_write,
+         .saved = {false, false},
+         .after = {{"Mossgate.json", R"({"selectCnt":5})"}},
+         .told = {"/Mossgate.json cannot be read (Permission denied): it is left as it is, and nothing is saved until "
+                  "the game starts again"}},
+        {.name = "a save that fails says so, and the next tries again",
+         .folder = fs::perms::owner_read | fs::perms::owner_exec,
+         .saved = {false, true},
+         .after = {{"Mossgate.json", fresh}},
+         .told = {"/Mossgate.json could not be written (Permission denied): the game goes on from memory"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Scratch scratch;
+        const fs::path folder = scratch / "save";
+        fs::create_directories(folder / "kept");
+        for (const auto& [name, text] : c.before) {
+            if (text.starts_with("-> ")) {
+                fs::create_symlink(text.substr(3), folder / name);
+            } else {
+                std::ofstream(folder / name) << text;
+                fs::permissions(folder / name, c.file);
+            }
+        }
+        if (!c.before.contains("kept/progress.json")) fs::remove(folder / "kept");
+        fs::permissions(folder, c.folder);
+
+        const Told told = asPlayer(scratch, [&] {
+            FileStorage storage(folder);
+            Store store(storage, "Mossgate");
+            const bool first = store.update([&] { store.set("selectCnt", 4); });
+            fs::permissions(folder, fs::perms::owner_all);
+            return std::vector{first, store.update([&] { store.set("selectCnt", 4); })};
+        });
+        EXPECT_EQ(told.saved, c.saved);
+        for (const auto& [name, text] : c.before) {
+            std::error_code gone;
+            if (!text.starts_with("-> ")) fs::permissions(folder / name, fs::perms::owner_read, gone);
+        }
+        EXPECT_EQ(filesIn(folder), c.after);
+
+        std::vector<std::string> lines;
+        for (std::istringstream stream(told.lines); std::getline(stream, lines.emplace_back());) {
+        }
+        lines.pop_back();
+        ASSERT_EQ(lines.size(), c.told.size()) << told.lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i], "mossgate: " + (folder.string() + c.told[i]));
+        }
+    }
+}
+
+// Copies of the game that save at once each keep what they saved: each counts its own saves here.
+TEST(FileStorage, CopiesThatSaveAtOnceLoseNothing) {
+    const Scratch scratch;
+    constexpr int copies = 4;
+    constexpr int saves = 25;
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < copies; ++copy) {
+        const pid_t child = fork();
+        if (child == 0) {
+            FileStorage storage(scratch.folder());
+            Store store(storage, "counts");
+            const std::string key = numbered("copy", copy);
+            for (int save = 0; save < saves; ++save)
+                store.update([&] { store.set(key, store.get(key).value_or(0) + 1); });
+            std::_Exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) waitpid(child, nullptr, 0);
+    FileStorage storage(scratch.folder());
+    const Store store(storage, "counts");
+    for (int copy = 0; copy < copies; ++copy) EXPECT_EQ(store.get(numbered("copy", copy)), saves) << copy;
 }
 
 TEST(Links, OnlyWebLinksAreOpened) {

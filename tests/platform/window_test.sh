@@ -47,14 +47,25 @@ damaged() {
 }
 
 scribble_on() { printf 'scribble' | dd of="$1" bs=1 seek=100 conv=notrunc status=none; }
+# One bit of the middle byte.
+flip_a_bit() {
+    local at=$(($(stat -c %s "$1") / 2))
+    printf "\\$(printf %o $(($(od -An -tu1 -j$at -N1 "$1") ^ 4)))" | dd of="$1" bs=1 seek=$at conv=notrunc status=none
+}
+piped() { rm "$1" && mkfifo "$1"; }
 
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY $game
-damaged shell.json "shell.json is missing" rm
-damaged shell.json "shell.json is damaged" truncate --size=-9
-damaged shell.pack "shell.pack has the wrong length" truncate --size=-9
-damaged room4.pack "room4.pack is damaged" scribble_on
-damaged bgSound.ogg "bgSound.ogg is damaged" truncate --size=-9
-damaged bgSound.ogg "bgSound.ogg is damaged" scribble_on
+whole=$PWD/$content
+damaged shell.json "$whole/shell.json is missing" rm
+damaged shell.json "$whole/shell.json has the wrong length" truncate --size=-9
+damaged shell.pack "$whole/shell.pack has the wrong length" truncate --size=-9
+damaged room4.pack "$whole/room4.pack is damaged" scribble_on
+damaged room2.json "$whole/room2.json is damaged" flip_a_bit
+damaged room5.pack "$whole/room5.pack is damaged" flip_a_bit
+damaged bgSound.ogg "$whole/bgSound.ogg is damaged" flip_a_bit
+damaged bgSound.ogg "$whole/bgSound.ogg has the wrong length" truncate --size=-9
+damaged checksums.txt "$whole/checksums.txt is damaged" flip_a_bit
+damaged room3.json "$whole/room3.json is not a regular file" piped
 
 # ---- It shows what playtest shows, and answers the mouse and the keyboard, with no audio device.
 

@@ -76,8 +76,8 @@ TEST(Progress, StoresAFirstScoreWithItsOwnTimeNotAnAbandonedAttempts) {
               "timeCount1:100,timeCount2:600,timeCount5:200}");
 }
 
-TEST(Progress, IgnoresAndReplacesStoredValuesThatCannotBeRight) {
-    for (const std::string bad : {"0", "-4", "3.5", "2147483648", "1e300", "\"4\"", "true", "null", "[4]"}) {
+TEST(Progress, IgnoresAndReplacesStoredNumbersThatCannotBeRight) {
+    for (const std::string bad : {"0", "-4", "3.5", "2147483648", "1e300"}) {
         SCOPED_TRACE(bad);
         MemoryStorage storage;
         storage.texts["Mossgate"] =
@@ -93,6 +93,36 @@ TEST(Progress, IgnoresAndReplacesStoredValuesThatCannotBeRight) {
         storage.texts["Mossgate"] = "{\"selectCnt\":" + outOfRange + "}";
         EXPECT_EQ(Progress(storage).selectCnt(), 3) << outOfRange;
     }
+}
+
+// Something other than a number is not what the game wrote: it is all kept aside, and none of it is used.
+TEST(Progress, SetsAsideAStoreThatHoldsAnythingButNumbers) {
+    for (const std::string bad : {"\"4\"", "true", "null", "[4]", "{}"}) {
+        SCOPED_TRACE(bad);
+        MemoryStorage storage;
+        const std::string text = "{\"timeCount2\":7,\"selectCnt\":" + bad + "}";
+        storage.texts["Mossgate"] = text;
+        Progress progress(storage);
+        EXPECT_EQ(storage.texts["Mossgate.damaged"], text);
+        EXPECT_EQ(progress.timeCount(2), 0);
+        finish(progress, 1, 100);
+        EXPECT_EQ(saved(storage), "{gameScore1:50000,selectCnt:3,timeCount1:100}");
+    }
+}
+
+// Each copy saves on the store as the other left it, by the same rules as ever.
+TEST(Progress, TwoCopiesOnOneStoreKeepWhatEachSaved) {
+    MemoryStorage storage;
+    Progress first(storage);
+    Progress second(storage);
+    finish(second, 3, 600);
+    finish(first, 1, 100);
+    EXPECT_EQ(saved(storage), "{gameScore1:50000,gameScore3:8333,selectCnt:4,timeCount1:100,timeCount3:600}");
+    EXPECT_EQ(first.selectCnt(), 4);
+
+    finish(second, 1, 50);
+    EXPECT_EQ(second.gameScore(1), 50000) << "the first stored score stays";
+    EXPECT_EQ(saved(storage), "{gameScore1:50000,gameScore3:8333,selectCnt:4,timeCount1:100,timeCount3:600}");
 }
 
 TEST(Progress, NeitherCountsNorTotalsOverflow) {

@@ -118,7 +118,7 @@ TEST(Rating, RemembersItsAnswerApartFromTheSavedGame) {
         EXPECT_EQ(player.find(answer.button + ".label_txt").text(), answer.label);
         play(player, "tap " + answer.button + "; expect live Again_btn");
         EXPECT_EQ(player.device().calls.back() == "openLink " + options.settings.ratingLink, answer.opensLink);
-        EXPECT_FALSE(storage.read("Mossgate"));
+        EXPECT_FALSE(storage.texts.contains("Mossgate"));
 
         EXPECT_EQ(asksAfterRestart(), answer.asksAgain);
         ++options.settings.version;

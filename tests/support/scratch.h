@@ -22,9 +22,12 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path operator/(const std::string& name) const { return folder_ / name; }
 
-    void write(const std::string& name, const std::string& text) const { std::ofstream(folder_ / name) << text; }
-    std::string read(const std::string& name) const {
-        return (std::ostringstream() << std::ifstream(folder_ / name).rdbuf()).str();
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+    }
+    std::string read(const std::string& name) const { return readFile(folder_ / name); }
+    static std::string readFile(const std::filesystem::path& file) {
+        return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
     }
 
 private:

@@ -44,6 +44,11 @@ describe("the page", () => {
             "**/mossgate.wasm.0.bin": (route) => route.fulfill({ status: 404 }),
             "**/shell.pack.0.bin": (route) => route.fulfill({ body: Buffer.alloc(128 * 1024) }),
             "**/shell.pack.2.bin": (route) => route.fulfill({ body: "cut short" }),
+            "**/room2.pack.5.bin": async (route) => {
+                const body = await (await route.fetch()).body();
+                body[1000] ^= 4;
+                await route.fulfill({ body });
+            },
             "**/bgSound.mp3.1.bin": (route) => route.abort(),
         };
         for (const [file, fail] of Object.entries(failures)) {

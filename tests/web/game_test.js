@@ -63,6 +63,9 @@ describe("the game", () => {
         await phone.open();
         await phone.play(input);
         await assertShows(phone, folder, input);
-        assert.deepEqual(phone.errors, []);
+        const leftAlone = (name) =>
+            `${name} cannot be read from the browser's storage (blocked): it is left as it is, and nothing is saved ` +
+            "until the game starts again";
+        assert.deepEqual(phone.errors, [leftAlone("MossgateRating"), leftAlone("Mossgate")]);
     });
 });

@@ -44,9 +44,8 @@ struct Packer {
         if (pixels.empty()) return json::object();
         const auto [entry, fresh] = indexByBytes.emplace(webp, pictures.size());
         if (fresh) {
-            const auto checksum = checksumOf({reinterpret_cast<const unsigned char*>(webp.data()), webp.size()});
-            pictures.push_back(
-                {pack.size(), webp.size(), checksum, std::lround(pixels.width), std::lround(pixels.height)});
+            pictures.push_back({pack.size(), webp.size(), fileSumOf(webp).checksum, std::lround(pixels.width),
+                                std::lround(pixels.height)});
             pack += webp;
         }
         return {{"picture", entry->second}, {"at", list(print.placement * Matrix::translation(pixels.x, pixels.y))}};

@@ -12,17 +12,19 @@ struct MemoryStorage : Storage {
     std::map<std::string, std::string> texts;
     bool writable = true;
 
-    std::optional<std::string> read(const std::string& name) override {
+    Found read(const std::string& name) override {
         const auto found = texts.find(name);
-        return found == texts.end() ? std::nullopt : std::optional(found->second);
+        return found == texts.end() ? Found{} : Found{.kind = Found::Kind::text, .text = found->second};
     }
     bool write(const std::string& name, const std::string& text) override {
         if (writable) texts[name] = text;
         return writable;
     }
-    void setAside(const std::string& name) override {
+    bool setAside(const std::string& name, const std::string&) override {
+        if (!writable) return false;
         texts[name + ".damaged"] = texts[name];
         texts.erase(name);
+        return true;
     }
 };
 

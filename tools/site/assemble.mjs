@@ -11,7 +11,7 @@ const pieceSize = 128 * 1024;
 
 const [page, program, content, site] = process.argv.slice(2);
 
-const baked = fs.readdirSync(content).filter((name) => /\.(json|pack|mp3)$/.test(name));
+const baked = fs.readdirSync(content).filter((name) => /\.(json|pack|mp3|txt)$/.test(name));
 const files = [path.join(program, "mossgate.wasm"), ...baked.map((name) => path.join(content, name))];
 
 fs.rmSync(site, { recursive: true, force: true });

@@ -3,8 +3,30 @@ import { download, DownloadError } from "./download.js";
 // Enough to keep the line busy. More would wait in the browser's queue, and look like silence.
 const downloadsAtOnce = 4;
 
+// What the bake lists beside the baked files: see checksumsFile in platform/stage/library.h.
+const checksumsFile = "checksums.txt";
+
+// 32-bit FNV-1a, as the bake sums each file.
+function checksumOf(bytes) {
+    let sum = 2166136261;
+    for (let i = 0; i < bytes.length; ++i) sum = Math.imul(sum ^ bytes[i], 16777619);
+    return sum >>> 0;
+}
+
+// {bytes, checksum} by file. The list's last line is the checksum of the line before it.
+function sumsOf(bytes) {
+    const end = bytes.indexOf(10);
+    const list = bytes.subarray(0, end);
+    if (end < 0 || new TextDecoder().decode(bytes.subarray(end + 1)) !== `${checksumOf(list)}\n`) {
+        throw new DownloadError(`${checksumsFile} is damaged`);
+    }
+    return JSON.parse(new TextDecoder().decode(list));
+}
+
 // The program and the baked files, as tools/site lays them out: cut into pieces, the program and the texts compressed.
-// A piece is fetched when it is first needed, and kept. Once the signal is aborted, nothing more is fetched.
+// A piece is fetched when it is first needed, and kept. Once the signal is aborted, nothing more is fetched. Each baked
+// file is checked against the bake's list when it is first read whole, and all of them once all are in, so that the
+// game never goes on with a damaged one.
 export class Content {
     #folder;
     #signal;
@@ -13,10 +35,14 @@ export class Content {
     #pieces = new Map(); // promises of blobs, by address
     #arrived = new Set(); // addresses
     #loaded = 0; // bytes
+    #sums; // as the bake listed them
+    #checked = new Set(); // of files
 
     static async open(folder, signal) {
         const index = await download(`${folder}/index.json`, { signal });
-        return new Content(folder, signal, JSON.parse(await index.text()));
+        const content = new Content(folder, signal, JSON.parse(await index.text()));
+        content.#sums = sumsOf(new Uint8Array(await (await content.blob(checksumsFile)).arrayBuffer()));
+        return content;
     }
 
     constructor(folder, signal, { pieceSize, sizes }) {
@@ -42,7 +68,7 @@ export class Content {
     }
 
     async text(file) {
-        return (await this.#unzipped(file)).text();
+        return new TextDecoder().decode(await this.#check(file));
     }
 
     async program(file) {
@@ -56,6 +82,20 @@ export class Content {
             while (queue.length > 0) await this.#piece(...queue.shift());
         };
         await Promise.all(Array.from({ length: downloadsAtOnce }, work));
+        const unchecked = Object.keys(this.#sums).filter((file) => file in this.#sizes && !this.#checked.has(file));
+        for (const file of unchecked) await this.#check(file);
+    }
+
+    // The file's bytes, as they were before the site compressed them, if they are those that the bake listed.
+    async #check(file) {
+        const whole = /\.json$/.test(file) ? this.#unzipped(file) : this.blob(file);
+        const bytes = new Uint8Array(await (await whole).arrayBuffer());
+        const sum = this.#sums[file];
+        if (!sum || bytes.length !== sum.bytes || checksumOf(bytes) !== sum.checksum) {
+            throw new DownloadError(`${this.#folder}/${file} is damaged`);
+        }
+        this.#checked.add(file);
+        return bytes;
     }
 
     async #unzipped(file) {
