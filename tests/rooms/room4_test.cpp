@@ -24,6 +24,14 @@ TEST_F(TeaRoom, ItemsUsedTooEarlyAreKept) {
     play("go bg1 hit23; use 27 place8.hitstobj12; expect holds 27; expect frame place8 1");
 }
 
+// The knife's target is the finished cake: a tap while the rosettes are still being piped cuts nothing.
+TEST_F(TeaRoom, TheKnifeWaitsForTheIcingToBeDone) {
+    playUntil("use 29 panel2.hitstobj15");
+    play("select 29; tap panel2.hitstobj15; wait 1000; tap storagedevice.stobj30; wait 400; tap 560 330");
+    play("expect holds 30; expect not flag use16; expect not visible panel2.cake.hitstobj16");
+    play("use 30 panel2.cake.hitstobj16; expect flag use16; expect not holds 30");
+}
+
 TEST_F(TeaRoom, TheFourthPageWorksWhileAPanelIsOpen) {
     playUntil("examine 12");
     play("examine 10; select 11; expect live storagedevice.stobj11; expect not visible panel11");
