@@ -19,7 +19,7 @@ constexpr std::string_view recipe = "2";
 
 // Scenes make up most of the download, and show their flaws least.
 constexpr double largePixels = 600'000;
-constexpr float largeQuality = 66;
+constexpr float largeQuality = 63;
 constexpr float smallQuality = 76;
 
 template <class T, auto release>
