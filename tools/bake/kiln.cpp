@@ -15,7 +15,7 @@ namespace mossgate::bake {
 namespace {
 
 // Part of every hash: change it when the same sheet should give another picture.
-constexpr std::string_view recipe = "2";
+constexpr std::string_view recipe = "3";
 
 // Scenes make up most of the download, and show their flaws least.
 constexpr double largePixels = 600'000;
