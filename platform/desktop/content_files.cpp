@@ -26,8 +26,8 @@ std::ifstream openRegular(const fs::path& file) {
     return stream;
 }
 
-FileSums listedBeside(const fs::path& file) {
-    const fs::path list = file.parent_path() / checksumsFile;
+FileSums listedIn(const fs::path& folder) {
+    const fs::path list = folder / checksumsFile;
     std::ifstream stream = openRegular(list);
     std::error_code error;
     if (fs::file_size(list, error) <= mostListedBytes) {
@@ -50,6 +50,18 @@ FileSum sumOf(std::istream& stream) {
     return sum;
 }
 
+std::ifstream openListed(const fs::path& file, const FileSums& sums) {
+    std::ifstream stream = openRegular(file);
+    const auto listed = sums.find(file.filename().string());
+    if (listed == sums.end()) throw ContentError(whole(file.parent_path() / checksumsFile) + " is damaged");
+    std::error_code error;
+    if (fs::file_size(file, error) != listed->second.size) throw ContentError(whole(file) + " has the wrong length");
+    if (sumOf(stream) != listed->second) throw ContentError(whole(file) + " is damaged");
+    stream.clear();
+    stream.seekg(0);
+    return stream;
+}
+
 }  // namespace
 
 fs::path findContentFolder() {
@@ -63,27 +75,23 @@ fs::path findContentFolder() {
 }
 
 std::ifstream openContent(const fs::path& file) {
-    const FileSums sums = listedBeside(file);
-    std::ifstream stream = openRegular(file);
-    const auto listed = sums.find(file.filename().string());
-    if (listed == sums.end()) throw ContentError(whole(file.parent_path() / checksumsFile) + " is damaged");
-    std::error_code error;
-    if (fs::file_size(file, error) != listed->second.size) throw ContentError(whole(file) + " has the wrong length");
-    if (sumOf(stream) != listed->second) throw ContentError(whole(file) + " is damaged");
-    stream.clear();
-    stream.seekg(0);
-    return stream;
+    return openListed(file, listedIn(file.parent_path()));
 }
 
 ContentFiles::ContentFiles(const fs::path& folder, const std::vector<std::string>& bundleNames) {
-    for (const std::string& name : bundleNames) add(folder, name);
+    const FileSums sums = listedIn(folder);
+    for (const std::string& name : bundleNames) add(folder, name, sums);
 }
 
 void ContentFiles::add(const fs::path& folder, const std::string& bundleName) {
+    add(folder, bundleName, listedIn(folder));
+}
+
+void ContentFiles::add(const fs::path& folder, const std::string& bundleName, const FileSums& sums) {
     const fs::path manifestFile = folder / (bundleName + ".json");
     const fs::path packFile = folder / (bundleName + ".pack");
-    std::ifstream pack = openContent(packFile);
-    const std::string manifest = (std::ostringstream() << openContent(manifestFile).rdbuf()).str();
+    std::ifstream pack = openListed(packFile, sums);
+    const std::string manifest = (std::ostringstream() << openListed(manifestFile, sums).rdbuf()).str();
     try {
         library_.add(bundleName, manifest);
     } catch (const ContentError&) {

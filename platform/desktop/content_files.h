@@ -27,6 +27,8 @@ public:
     std::vector<unsigned char> webp(PictureId id) const;
 
 private:
+    void add(const std::filesystem::path& folder, const std::string& bundleName, const FileSums& sums);
+
     Library library_;
     std::vector<std::filesystem::path> packFiles_;  // by bundle
     mutable std::vector<std::ifstream> packs_;      // by bundle
