@@ -111,6 +111,32 @@ TEST_F(Room1, APopTakesItsTimeAndEndsThePinsSelection) {
     run("expect live vjhik_797.object34");
 }
 
+// A player with the pin taps the balloon that they see: it pops there, or the tap leads to a view where it does.
+TEST_F(Room1, EveryBalloonInSightCanBeReached) {
+    for (const std::string view : {"pg1", "pg2", "pg1 hit6", "pg1 hit2", "pg2 hit1", "pg2 hit15"}) {
+        run("go " + view);
+        std::vector<std::pair<std::string, Point>> unpoppable;
+        for (const auto& [path, part] : player.visibleClips()) {
+            const auto number = path.rfind(".b");
+            if (number == std::string::npos || path.size() != number + 3 || player.live(part)) continue;
+            const Rect box = part.bounds();
+            const Rect seen = box.intersection(stageRect);
+            if (seen.width * seen.height >= box.width * box.height / 2) unpoppable.emplace_back(path, seen.centre());
+        }
+        for (const auto& [path, centre] : unpoppable) {
+            run("go " + view);
+            player.tap(centre);
+            run("settle");
+            const std::string balloon = path.substr(path.rfind(".b"));
+            EXPECT_TRUE(std::ranges::any_of(player.visibleClips(),
+                                            [&](const Player::Sighting& there) {
+                                                return there.path.ends_with(balloon) && player.live(there.clip);
+                                            }))
+                << "a tap on " << path << " in " << view << " leads to " << player.scene();
+        }
+    }
+}
+
 TEST_F(Room1, BalloonsPoppedFromAfarLeaveTheirPiecesCloseBy) {
     playUpTo("hit6 hitv4");
     run("go pg2 hit1; use 14 cuioghcopy8_985.b4; use 14 cuioghcopy15_1024.b6; expect not live "
