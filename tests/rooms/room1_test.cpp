@@ -111,26 +111,48 @@ TEST_F(Room1, APopTakesItsTimeAndEndsThePinsSelection) {
     run("expect live vjhik_797.object34");
 }
 
-// A player with the pin taps the balloon that they see: it pops there, or the tap leads to a view where it does.
-TEST_F(Room1, EveryBalloonInSightCanBeReached) {
-    for (const std::string view : {"pg1", "pg2", "pg1 hit6", "pg1 hit2", "pg2 hit1", "pg2 hit15"}) {
+// A balloon in sight, or a thing that glints as things to take do, is reached by a tap on it: it pops or comes away
+// there, or the tap leads to a view where it does.
+TEST_F(Room1, WhatGlintsOrFloatsInSightCanBeReached) {
+    std::vector<std::string> views{"pg1", "pg2"};
+    const auto spots = [&](const std::string& way, const std::string& suffix, int count) {
+        for (int spot = 1; spot <= count; ++spot) views.push_back(way + numbered(" hit", spot) + suffix);
+    };
+    spots("pg1", "", 14);
+    spots("pg2", "", 17);
+    spots("pg1 hit6", "s25", 7);
+    spots("pg1 hit2", "s34", 4);
+    spots("pg2 hit1", "s30", 11);
+    spots("pg2 hit15", "s31", 9);
+    for (const std::string way : {"pg1 hit6 hitv4", "pg1 hit6 hitv5", "pg1 hit2 hitv3", "pg2 hit1 hitv1",
+                                  "pg2 hit1 hitv2", "pg2 hit15 hitv31", "pg1 hit1 hitvs16"})
+        views.push_back(way);
+
+    const auto takenOrPopped = [](const std::string& path) {
+        const std::string last = path.substr(path.rfind('.') + 1);
+        if (last.size() == 2 && last[0] == 'b') return true;
+        return last.starts_with("object");
+    };
+    for (const std::string& view : views) {
         run("go " + view);
-        std::vector<std::pair<std::string, Point>> unpoppable;
-        for (const auto& [path, part] : player.visibleClips()) {
-            const auto number = path.rfind(".b");
-            if (number == std::string::npos || path.size() != number + 3 || player.live(part)) continue;
-            const Rect box = part.bounds();
+        std::vector<std::pair<std::string, Point>> unreached;
+        for (const auto& [path, clip] : player.visibleClips()) {
+            if (!takenOrPopped(path) || player.live(clip)) continue;
+            const bool balloon = path.substr(path.rfind('.') + 1).starts_with('b');
+            if (!balloon && !player.find(path + ".glint").visible()) continue;
+            const Rect box = clip.bounds();
             const Rect seen = box.intersection(stageRect);
-            if (seen.width * seen.height >= box.width * box.height / 2) unpoppable.emplace_back(path, seen.centre());
+            if (seen.width * seen.height >= box.width * box.height / 3) unreached.emplace_back(path, seen.centre());
         }
-        for (const auto& [path, centre] : unpoppable) {
+        for (const auto& [path, centre] : unreached) {
             run("go " + view);
             player.tap(centre);
             run("settle");
-            const std::string balloon = path.substr(path.rfind(".b"));
+            const std::string name = path.substr(path.rfind('.') + 1);
             EXPECT_TRUE(std::ranges::any_of(player.visibleClips(),
                                             [&](const Player::Sighting& there) {
-                                                return there.path.ends_with(balloon) && player.live(there.clip);
+                                                return there.path.substr(there.path.rfind('.') + 1) == name &&
+                                                       player.live(there.clip);
                                             }))
                 << "a tap on " << path << " in " << view << " leads to " << player.scene();
         }
