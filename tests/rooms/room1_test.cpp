@@ -128,35 +128,58 @@ TEST_F(Room1, WhatGlintsOrFloatsInSightCanBeReached) {
                                   "pg2 hit1 hitv2", "pg2 hit15 hitv31", "pg1 hit1 hitvs16"})
         views.push_back(way);
 
-    const auto takenOrPopped = [](const std::string& path) {
-        const std::string last = path.substr(path.rfind('.') + 1);
-        if (last.size() == 2 && last[0] == 'b') return true;
-        return last.starts_with("object");
-    };
-    for (const std::string& view : views) {
-        run("go " + view);
-        std::vector<std::pair<std::string, Point>> unreached;
+    const auto name = [](const std::string& path) { return path.substr(path.rfind('.') + 1); };
+    // Where in this view a finger would press for each balloon or glinting thing that cannot be had here.
+    const auto unreached = [&] {
+        const Clip column = player.find("inventory");
+        const Rect room{0, 0, column.bounds().x, stageRect.height};
+        std::map<std::string, Point> found;
         for (const auto& [path, clip] : player.visibleClips()) {
-            if (!takenOrPopped(path) || player.live(clip)) continue;
-            const bool balloon = path.substr(path.rfind('.') + 1).starts_with('b');
+            const std::string last = name(path);
+            const bool balloon = last.size() == 2 && last[0] == 'b';
+            if (path.starts_with("inventory.") || player.live(clip) || !(balloon || last.starts_with("object")))
+                continue;
             if (!balloon && !player.find(path + ".glint").visible()) continue;
             const Rect box = clip.bounds();
-            const Rect seen = box.intersection(stageRect);
-            if (seen.width * seen.height >= box.width * box.height / 3) unreached.emplace_back(path, seen.centre());
+            const Rect seen = box.intersection(room);
+            if (seen.width * seen.height >= box.width * box.height / 3) found.emplace(last, seen.centre());
         }
-        for (const auto& [path, centre] : unreached) {
+        return found;
+    };
+    const auto everythingReached = [&](std::string_view when) {
+        for (const std::string& view : views) {
             run("go " + view);
-            player.tap(centre);
-            run("settle");
-            const std::string name = path.substr(path.rfind('.') + 1);
-            EXPECT_TRUE(std::ranges::any_of(player.visibleClips(),
-                                            [&](const Player::Sighting& there) {
-                                                return there.path.substr(there.path.rfind('.') + 1) == name &&
-                                                       player.live(there.clip);
-                                            }))
-                << "a tap on " << path << " in " << view << " leads to " << player.scene();
+            for (const auto& [thing, at] : unreached()) {
+                run("go " + view);
+                // A tap on it leads nearer, and so on, until it can be had.
+                std::string trail = view;
+                std::optional<Point> centre = at;
+                for (int taps = 0; centre && taps < 4; ++taps) {
+                    const std::string from(player.scene());
+                    player.tap(*centre);
+                    run("settle");
+                    trail += " > " + std::string(player.scene());
+                    const auto still = unreached();
+                    const auto there = still.find(thing);
+                    const bool onwards = there != still.end() && player.scene() != from;
+                    centre = onwards ? std::optional(there->second) : std::nullopt;
+                }
+                EXPECT_TRUE(std::ranges::any_of(player.visibleClips(),
+                                                [&](const Player::Sighting& there) {
+                                                    return name(there.path) == thing && player.live(there.clip);
+                                                }))
+                    << when << ", a tap on " << thing << " leads " << trail;
+            }
         }
-    }
+    };
+    everythingReached("at the start");
+
+    // Popped from afar, a balloon leaves its piece where only the nearer view offers it.
+    playUpTo("hit6 hitv4");
+    run("go pg1 hit6; use 14 cuioghcopy14_969.b1; go pg1 hit2; use 14 cuioghcopy13_955.b2; use 14 cuioghcopy7_976.b3");
+    run("go pg2 hit1; use 14 cuioghcopy8_985.b4; use 14 cuioghcopy15_1024.b6");
+    run("go pg2 hit15; use 14 cuioghcopy6_1029.b7; use 14 viupgbip_1032.b8; use 14 vjhik_1038.b9; settle");
+    everythingReached("with the balloons popped from afar");
 }
 
 TEST_F(Room1, BalloonsPoppedFromAfarLeaveTheirPiecesCloseBy) {
