@@ -4,22 +4,89 @@
 namespace mossgate {
 namespace {
 
+// A view with numbered hot spots of its own, the way to it from its wall, and the close-ups that its spots lead to.
+struct SpotView {
+    std::string wall, way, suffix;
+    std::vector<int> closeUps;
+};
+const SpotView spotViews[]{
+    {"pg1", "", "", {16, 34, 17, 19, 22, 25, 29, 9, 25, 25, 2, 18, 13, 16}},
+    {"pg2", "", "", {30, 26, 30, 7, 10, 27, 12, 4, 20, 6, 5, 24, 23, 21, 31, 31, 3}},
+    {"pg1", "hit6", "s25", {22, 29, 9, 19, 18, 2, 13}},
+    {"pg1", "hit2", "s34", {33, 16, 19, 29}},
+    {"pg2", "hit1", "s30", {26, 7, 10, 27, 12, 4, 6, 3, 24, 23, 20}},
+    {"pg2", "hit15", "s31", {27, 12, 4, 20, 3, 6, 24, 23, 21}},
+};
+
+std::string lastName(const std::string& path) {
+    return path.substr(path.rfind('.') + 1);
+}
+
 class Room1 : public RoomTest<1> {
 protected:
     bool glows(std::string_view path) { return player.find(path).glow().has_value(); }
+
+    // Where in this view a finger would press for each balloon, or thing that glints as things to take do, that
+    // cannot be had here.
+    std::map<std::string, Point> unreachedInSight() {
+        const Rect room{0, 0, player.find("inventory").bounds().x, stageRect.height};
+        std::map<std::string, Point> found;
+        for (const auto& [path, clip] : player.visibleClips()) {
+            const std::string last = lastName(path);
+            const bool balloon = last.size() == 2 && last[0] == 'b';
+            if (path.starts_with("inventory.") || player.live(clip) || !(balloon || last.starts_with("object")))
+                continue;
+            if (!balloon && !player.find(path + ".glint").visible()) continue;
+            const Rect box = clip.bounds();
+            const Rect seen = box.intersection(room);
+            if (seen.width * seen.height >= box.width * box.height / 3) found.emplace(last, seen.centre());
+        }
+        return found;
+    }
+
+    // In every view that a hot spot leads to, a tap on such a thing leads nearer, and so on, until it can be had.
+    void expectEverythingInSightReached() {
+        std::vector<std::string> views{"pg1",
+                                       "pg2",
+                                       "pg1 hit6 hitv4",
+                                       "pg1 hit6 hitv5",
+                                       "pg1 hit2 hitv3",
+                                       "pg2 hit1 hitv1",
+                                       "pg2 hit1 hitv2",
+                                       "pg2 hit15 hitv31",
+                                       "pg1 hit1 hitvs16"};
+        for (const SpotView& view : spotViews) {
+            for (std::size_t spot = 1; spot <= view.closeUps.size(); ++spot)
+                views.push_back(view.wall + " " + view.way + numbered(" hit", static_cast<int>(spot)) + view.suffix);
+        }
+        for (const std::string& view : views) {
+            run("go " + view);
+            for (const auto& [thing, at] : unreachedInSight()) {
+                run("go " + view);
+                std::string trail = view;
+                std::optional<Point> centre = at;
+                for (int taps = 0; centre && taps < 4; ++taps) {
+                    const std::string from(player.scene());
+                    player.tap(*centre);
+                    run("settle");
+                    trail += " > " + std::string(player.scene());
+                    const auto still = unreachedInSight();
+                    const auto there = still.find(thing);
+                    const bool onwards = there != still.end() && player.scene() != from;
+                    centre = onwards ? std::optional(there->second) : std::nullopt;
+                }
+                EXPECT_TRUE(std::ranges::any_of(player.visibleClips(),
+                                                [&](const Player::Sighting& there) {
+                                                    return lastName(there.path) == thing && player.live(there.clip);
+                                                }))
+                    << "a tap on " << thing << " leads " << trail;
+            }
+        }
+    }
 };
 
 TEST_F(Room1, EveryHotSpotLeadsToItsCloseUpAndBackToItsWall) {
-    struct View {
-        std::string wall, way, suffix;
-        std::vector<int> closeUps;
-    };
-    for (const View& view :
-         {View{"pg1", "", "", {16, 34, 17, 19, 22, 25, 29, 9, 25, 25, 2, 18, 13, 16}},
-          View{"pg2", "", "", {30, 26, 30, 7, 10, 27, 12, 4, 20, 6, 5, 24, 23, 21, 31, 31, 3}},
-          View{"pg1", "hit6", "s25", {22, 29, 9, 19, 18, 2, 13}}, View{"pg1", "hit2", "s34", {33, 16, 19, 29}},
-          View{"pg2", "hit1", "s30", {26, 7, 10, 27, 12, 4, 6, 3, 24, 23, 20}},
-          View{"pg2", "hit15", "s31", {27, 12, 4, 20, 3, 6, 24, 23, 21}}}) {
+    for (const SpotView& view : spotViews) {
         int spot = 0;
         for (const int closeUp : view.closeUps) {
             run("go " + view.wall + " " + view.way + numbered(" hit", ++spot) + view.suffix);
@@ -114,72 +181,16 @@ TEST_F(Room1, APopTakesItsTimeAndEndsThePinsSelection) {
 // A balloon in sight, or a thing that glints as things to take do, is reached by a tap on it: it pops or comes away
 // there, or the tap leads to a view where it does.
 TEST_F(Room1, WhatGlintsOrFloatsInSightCanBeReached) {
-    std::vector<std::string> views{"pg1", "pg2"};
-    const auto spots = [&](const std::string& way, const std::string& suffix, int count) {
-        for (int spot = 1; spot <= count; ++spot) views.push_back(way + numbered(" hit", spot) + suffix);
-    };
-    spots("pg1", "", 14);
-    spots("pg2", "", 17);
-    spots("pg1 hit6", "s25", 7);
-    spots("pg1 hit2", "s34", 4);
-    spots("pg2 hit1", "s30", 11);
-    spots("pg2 hit15", "s31", 9);
-    for (const std::string way : {"pg1 hit6 hitv4", "pg1 hit6 hitv5", "pg1 hit2 hitv3", "pg2 hit1 hitv1",
-                                  "pg2 hit1 hitv2", "pg2 hit15 hitv31", "pg1 hit1 hitvs16"})
-        views.push_back(way);
+    expectEverythingInSightReached();
+}
 
-    const auto name = [](const std::string& path) { return path.substr(path.rfind('.') + 1); };
-    // Where in this view a finger would press for each balloon or glinting thing that cannot be had here.
-    const auto unreached = [&] {
-        const Clip column = player.find("inventory");
-        const Rect room{0, 0, column.bounds().x, stageRect.height};
-        std::map<std::string, Point> found;
-        for (const auto& [path, clip] : player.visibleClips()) {
-            const std::string last = name(path);
-            const bool balloon = last.size() == 2 && last[0] == 'b';
-            if (path.starts_with("inventory.") || player.live(clip) || !(balloon || last.starts_with("object")))
-                continue;
-            if (!balloon && !player.find(path + ".glint").visible()) continue;
-            const Rect box = clip.bounds();
-            const Rect seen = box.intersection(room);
-            if (seen.width * seen.height >= box.width * box.height / 3) found.emplace(last, seen.centre());
-        }
-        return found;
-    };
-    const auto everythingReached = [&](std::string_view when) {
-        for (const std::string& view : views) {
-            run("go " + view);
-            for (const auto& [thing, at] : unreached()) {
-                run("go " + view);
-                // A tap on it leads nearer, and so on, until it can be had.
-                std::string trail = view;
-                std::optional<Point> centre = at;
-                for (int taps = 0; centre && taps < 4; ++taps) {
-                    const std::string from(player.scene());
-                    player.tap(*centre);
-                    run("settle");
-                    trail += " > " + std::string(player.scene());
-                    const auto still = unreached();
-                    const auto there = still.find(thing);
-                    const bool onwards = there != still.end() && player.scene() != from;
-                    centre = onwards ? std::optional(there->second) : std::nullopt;
-                }
-                EXPECT_TRUE(std::ranges::any_of(player.visibleClips(),
-                                                [&](const Player::Sighting& there) {
-                                                    return name(there.path) == thing && player.live(there.clip);
-                                                }))
-                    << when << ", a tap on " << thing << " leads " << trail;
-            }
-        }
-    };
-    everythingReached("at the start");
-
-    // Popped from afar, a balloon leaves its piece where only the nearer view offers it.
+// Popped from afar, a balloon leaves its piece where only a nearer view offers it.
+TEST_F(Room1, ThePiecesOfBalloonsPoppedFromAfarCanBeReached) {
     playUpTo("hit6 hitv4");
     run("go pg1 hit6; use 14 cuioghcopy14_969.b1; go pg1 hit2; use 14 cuioghcopy13_955.b2; use 14 cuioghcopy7_976.b3");
     run("go pg2 hit1; use 14 cuioghcopy8_985.b4; use 14 cuioghcopy15_1024.b6");
     run("go pg2 hit15; use 14 cuioghcopy6_1029.b7; use 14 viupgbip_1032.b8; use 14 vjhik_1038.b9; settle");
-    everythingReached("with the balloons popped from afar");
+    expectEverythingInSightReached();
 }
 
 TEST_F(Room1, BalloonsPoppedFromAfarLeaveTheirPiecesCloseBy) {
