@@ -178,6 +178,33 @@ TEST_F(Room1, APopTakesItsTimeAndEndsThePinsSelection) {
     run("expect live vjhik_797.object34");
 }
 
+// A thing that lies about is taken only where it lies. Each view that shows it from afar shows it until it is taken,
+// and a tap on it there takes nothing.
+TEST_F(Room1, WhatLiesAboutIsSeenFromAfarUntilItIsTakenWhereItLies) {
+    const std::string s25 = "pg1 hit6", s30 = "pg2 hit1", s31 = "pg2 hit15", s34 = "pg1 hit2", s38 = "pg2 hit1 hitv2";
+    const struct {
+        int item;
+        std::string takenFrom;
+        std::vector<std::string> seenFrom;
+    } things[]{
+        {1, "pg1 hit4", {"pg1", s25, s34}},  {2, "pg2 hit2", {"pg2", s30, s38}}, {3, "pg2 hit14", {"pg2", s31}},
+        {4, "pg2 hit9", {"pg2", s30, s31}},  {5, "pg1 hit12", {"pg1", s25}},     {6, "pg1 hit3", {"pg1"}},
+        {7, "pg2 hit14", {"pg2", s31}},      {8, "pg1 hit5", {"pg1", s25, s34}}, {9, "pg1 hit1", {"pg1", s34}},
+        {15, "pg1 hit4", {"pg1", s25, s34}},
+    };
+    for (const auto& thing : things) {
+        const std::string object = numbered("object", thing.item);
+        for (const std::string& view : thing.seenFrom) {
+            SCOPED_TRACE(object + " from " + view);
+            run("go " + view + "; expect visible " + object + "; expect not live " + object);
+            player.tap(player.find(object).bounds().centre());
+            run("settle; expect not holds " + std::to_string(thing.item));
+        }
+        run("go " + thing.takenFrom + " " + object + "; expect holds " + std::to_string(thing.item));
+        for (const std::string& view : thing.seenFrom) run("go " + view + "; expect not visible " + object);
+    }
+}
+
 // A balloon in sight, or a thing that glints as things to take do, is reached by a tap on it: it pops or comes away
 // there, or the tap leads to a view where it does.
 TEST_F(Room1, WhatGlintsOrFloatsInSightCanBeReached) {
