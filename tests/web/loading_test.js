@@ -2,10 +2,13 @@ import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import { describe, it } from "node:test";
+import { gunzipSync, gzipSync } from "node:zlib";
 import { folderFor, record } from "./desktop.js";
 import { project, usePhones } from "./phone.js";
 
-const { pieceSize, sizes } = JSON.parse(fs.readFileSync(`${project}/build/web/site/content/index.json`));
+const site = `${project}/build/web/site`;
+const index = JSON.parse(fs.readFileSync(`${site}/content/index.json`));
+const { pieceSize, sizes } = index;
 const piecesOf = (file) => Math.ceil(sizes[file] / pieceSize);
 const allPieces = Object.keys(sizes).reduce((sum, file) => sum + piecesOf(file), 0);
 
@@ -35,6 +38,19 @@ function differingPixels(first, second) {
         encoding: "utf8",
     });
     return Number(stderr.trim());
+}
+
+// Serves the file, as the site has it, changed.
+async function serveChanged(phone, file, change) {
+    const pieces = Array.from({ length: piecesOf(file) }, (_, piece) =>
+        fs.readFileSync(`${site}/content/${file}.${piece}.bin`));
+    const bytes = change(Buffer.concat(pieces));
+    const json = { ...index, sizes: { ...sizes, [file]: bytes.length } };
+    await phone.page.route("**/content/index.json", (route) => route.fulfill({ json }));
+    await phone.page.route(`**/content/${file}.*.bin`, (route) => {
+        const piece = Number(route.request().url().match(/\.(\d+)\.bin$/)[1]);
+        return route.fulfill({ body: bytes.subarray(piece * pieceSize, (piece + 1) * pieceSize) });
+    });
 }
 
 describe("the download", () => {
@@ -123,5 +139,28 @@ describe("the download", () => {
         await phone.page.waitForTimeout(3000);
         assert.equal(bytes, 0, "bytes still arrive after the player has left");
         assert.deepEqual(phone.errors, []);
+    });
+
+    it("tells a file that was changed, or whose compression is broken, by its name", async (test) => {
+        // A custom section named "note", with nothing in it: the program runs on as well, as another build's would.
+        const note = Buffer.concat([Buffer.from([0, 5, 4]), Buffer.from("note")]);
+        const changes = {
+            "mossgate.wasm": (zipped) => gzipSync(Buffer.concat([gunzipSync(zipped), note])),
+            // The compression's own checksum, at its end.
+            "room2.json": (zipped) => {
+                zipped[zipped.length - 8] ^= 4;
+                return zipped;
+            },
+        };
+        for (const [file, change] of Object.entries(changes)) {
+            const phone = await newPhone(test);
+            await serveChanged(phone, file, change);
+            await phone.visit();
+            await phone.page.getByRole("button", { name: "Try again" }).waitFor({ timeout: 20_000 });
+            const notice = await phone.page.getByRole("alert").innerText();
+            assert.match(notice, /The game could not be loaded\. Check your connection\./, file);
+            const named = phone.errors.some((error) => error.includes(`content/${file} is damaged`));
+            assert.ok(named, phone.errors.join("\n"));
+        }
     });
 });
