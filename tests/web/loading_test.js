@@ -1,6 +1,9 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { once } from "node:events";
 import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
 import { describe, it } from "node:test";
 import { gunzipSync, gzipSync } from "node:zlib";
 import { folderFor, record } from "./desktop.js";
@@ -38,6 +41,40 @@ function differingPixels(first, second) {
         encoding: "utf8",
     });
     return Number(stderr.trim());
+}
+
+// The site on a server that a browser's cache works with, as most do: each answer bears a validator, and a request
+// that brings it back is answered 304, with no body. The first answer for the file `damaged` comes with one byte
+// changed, and the same headers. It counts its 304s.
+async function serveCached(test, damaged) {
+    const types = { ".html": "text/html", ".js": "text/javascript" };
+    const server = http.createServer((request, response) => {
+        const { pathname } = new URL(request.url, "http://localhost");
+        const file = path.join(site, pathname === "/" ? "index.html" : pathname);
+        if (!fs.existsSync(file)) return response.writeHead(404).end();
+        const { mtime, size } = fs.statSync(file);
+        const tag = `"${size}-${mtime.getTime()}"`;
+        const type = types[path.extname(file)] ?? "application/octet-stream";
+        const headers = { ETag: tag, "Last-Modified": mtime.toUTCString(), "Content-Type": type };
+        if (request.headers["if-none-match"] === tag) {
+            ++served.notModified;
+            return response.writeHead(304, headers).end();
+        }
+        const bytes = fs.readFileSync(file);
+        if (pathname === `/content/${damaged}` && !served.damaged) {
+            served.damaged = true;
+            bytes[bytes.length >> 1] ^= 4;
+        }
+        response.writeHead(200, headers).end(bytes);
+    });
+    const served = { notModified: 0, damaged: false };
+    server.listen(0, "127.0.0.1");
+    await once(server, "listening");
+    test.after(() => {
+        server.closeAllConnections();
+        server.close();
+    });
+    return { address: `http://127.0.0.1:${server.address().port}/`, served };
 }
 
 // Serves the file, as the site has it, changed.
@@ -139,6 +176,22 @@ describe("the download", () => {
         await phone.page.waitForTimeout(3000);
         assert.equal(bytes, 0, "bytes still arrive after the player has left");
         assert.deepEqual(phone.errors, []);
+    });
+
+    it("fetches on another try what it refused, though the browser's cache holds the damaged copy", async (test) => {
+        for (const damaged of ["mossgate.wasm.0.bin", "checksums.txt.0.bin", "shell.json.0.bin", "room2.pack.5.bin"]) {
+            const phone = await newPhone(test);
+            const { address, served } = await serveCached(test, damaged);
+            await phone.visit(address);
+            const again = phone.page.getByRole("button", { name: "Try again" });
+            await again.waitFor({ timeout: 20_000 });
+            const revalidated = served.notModified;
+            await Promise.all([phone.page.waitForEvent("load"), again.tap()]);
+            const loaded = phone.loaded().then(() => true, () => false);
+            const refused = again.waitFor().then(() => false, () => false);
+            assert.ok(await Promise.race([loaded, refused]), `${damaged} is refused again`);
+            assert.ok(served.notModified > revalidated, "the browser's cache was not in play");
+        }
     });
 
     it("tells a file that was changed, or whose compression is broken, by its name", async (test) => {

@@ -44,7 +44,7 @@ export class Content {
         try {
             layout = JSON.parse(index);
         } catch {
-            throw new DownloadError(`${url} is damaged`);
+            throw new DownloadError(`${url} is damaged`, [url]);
         }
         const content = new Content(folder, signal, layout);
         content.#sums = sumsOf(new Uint8Array(await (await content.blob(checksumsFile)).arrayBuffer()));
@@ -107,8 +107,10 @@ export class Content {
         return bytes;
     }
 
+    // Names the file, whose pieces the next try then fetches anew.
     #damaged(file) {
-        return new DownloadError(`${this.#folder}/${file} is damaged`);
+        const urls = this.#numbers(0, this.#sizes[file]).map((number) => this.#address(file, number));
+        return new DownloadError(`${this.#folder}/${file} is damaged`, urls);
     }
 
     // Of the pieces that hold these bytes.
@@ -132,7 +134,7 @@ export class Content {
     async #fetch(url, size) {
         const piece = await download(url, { onBytes: (bytes) => (this.#loaded += bytes), signal: this.#signal });
         // A short piece would keep the preloader from ever reaching its total.
-        if (piece.size !== size) throw new DownloadError(`${url} has the wrong length`);
+        if (piece.size !== size) throw new DownloadError(`${url} has the wrong length`, [url]);
         this.#arrived.add(url);
         return piece;
     }
