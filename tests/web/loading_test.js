@@ -44,9 +44,9 @@ function differingPixels(first, second) {
 }
 
 // The site on a server that a browser's cache works with, as most do: each answer bears a validator, and a request
-// that brings it back is answered 304, with no body. The first answer for the file `damaged` comes with one byte
+// that brings it back is answered 304, with no body. The first answer for the file `damaged` comes with its byte `at`
 // changed, and the same headers. It counts its 304s.
-async function serveCached(test, damaged) {
+async function serveCached(test, [damaged, at]) {
     const types = { ".html": "text/html", ".js": "text/javascript" };
     const server = http.createServer((request, response) => {
         const { pathname } = new URL(request.url, "http://localhost");
@@ -63,7 +63,7 @@ async function serveCached(test, damaged) {
         const bytes = fs.readFileSync(file);
         if (pathname === `/content/${damaged}` && !served.damaged) {
             served.damaged = true;
-            bytes[bytes.length >> 1] ^= 4;
+            bytes[at] ^= 4;
         }
         response.writeHead(200, headers).end(bytes);
     });
@@ -179,9 +179,18 @@ describe("the download", () => {
     });
 
     it("fetches on another try what it refused, though the browser's cache holds the damaged copy", async (test) => {
-        for (const damaged of ["mossgate.wasm.0.bin", "checksums.txt.0.bin", "shell.json.0.bin", "room2.pack.5.bin"]) {
+        // The first byte of a pack is that of its first picture, which the preloader shows.
+        const damages = [
+            ["mossgate.wasm.0.bin", 1000],
+            ["checksums.txt.0.bin", 100],
+            ["shell.json.0.bin", 1000],
+            ["shell.pack.0.bin", 0],
+            ["room2.pack.5.bin", 1000],
+        ];
+        for (const damage of damages) {
+            const [damaged] = damage;
             const phone = await newPhone(test);
-            const { address, served } = await serveCached(test, damaged);
+            const { address, served } = await serveCached(test, damage);
             await phone.visit(address);
             const again = phone.page.getByRole("button", { name: "Try again" });
             await again.waitFor({ timeout: 20_000 });
@@ -199,6 +208,11 @@ describe("the download", () => {
         const note = Buffer.concat([Buffer.from([0, 5, 4]), Buffer.from("note")]);
         const changes = {
             "mossgate.wasm": (zipped) => gzipSync(Buffer.concat([gunzipSync(zipped), note])),
+            // The first picture's header, so that it cannot be decoded.
+            "shell.pack": (pack) => {
+                pack[0] ^= 4;
+                return pack;
+            },
             // The compression's own checksum, at its end.
             "room2.json": (zipped) => {
                 zipped[zipped.length - 8] ^= 4;

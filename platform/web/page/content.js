@@ -24,7 +24,7 @@ function sumsOf(bytes) {
 // The program and the baked files, as tools/site lays them out: cut into pieces, some of them compressed. A piece is
 // fetched when it is first needed, and kept. Once the signal is aborted, nothing more is fetched. Each file is checked
 // against the site's list when it is first read whole, and all of them once all are in, so that the game never goes on
-// with a damaged one.
+// with a damaged one. A picture is checked on its own before then.
 export class Content {
     #folder;
     #signal;
@@ -75,6 +75,13 @@ export class Content {
         return new Blob(pieces).slice(start, start + size);
     }
 
+    // These bytes, if their checksum is this one, as a manifest lists each picture's.
+    async part(file, offset, size, checksum) {
+        const bytes = new Uint8Array(await (await this.blob(file, offset, size)).arrayBuffer());
+        if (checksumOf(bytes) !== checksum) throw this.#damaged(file, offset, size);
+        return bytes;
+    }
+
     async text(file) {
         return new TextDecoder().decode(await this.#check(file));
     }
@@ -107,9 +114,9 @@ export class Content {
         return bytes;
     }
 
-    // Names the file, whose pieces the next try then fetches anew.
-    #damaged(file) {
-        const urls = this.#numbers(0, this.#sizes[file]).map((number) => this.#address(file, number));
+    // Names the file. The next try fetches anew the pieces that hold these bytes of it.
+    #damaged(file, offset = 0, size = this.#sizes[file]) {
+        const urls = this.#numbers(offset, size).map((number) => this.#address(file, number));
         return new DownloadError(`${this.#folder}/${file} is damaged`, urls);
     }
 
