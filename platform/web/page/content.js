@@ -34,7 +34,7 @@ export class Content {
     #pieces = new Map(); // promises of blobs, by address
     #arrived = new Set(); // addresses
     #loaded = 0; // bytes
-    #sums; // as the bake listed them
+    #sums; // as the site listed them
     #checked = new Set(); // of files
 
     static async open(folder, signal) {
