@@ -74,6 +74,7 @@ val StageView::picture(PictureId id) const {
     place.set("file", library_.bundles()[picture.bundle].name + ".pack");
     place.set("offset", picture.offset);
     place.set("size", picture.size);
+    place.set("checksum", picture.checksum);
     return place;
 }
 

@@ -32,7 +32,7 @@ public:
     // {list, change}: the display list as an array, and the part of the screen where its picture differs from that of
     // the list given last. Null if the list is the same.
     emscripten::val changedList();
-    // Where its WebP bytes are: {file, offset, size}.
+    // Where its WebP bytes are, and their checksum: {file, offset, size, checksum}.
     emscripten::val picture(PictureId id) const;
 
 private:

@@ -1,11 +1,17 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { once } from "node:events";
 import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
 import { describe, it } from "node:test";
+import { gunzipSync, gzipSync } from "node:zlib";
 import { folderFor, record } from "./desktop.js";
 import { project, usePhones } from "./phone.js";
 
-const { pieceSize, sizes } = JSON.parse(fs.readFileSync(`${project}/build/web/site/content/index.json`));
+const site = `${project}/build/web/site`;
+const index = JSON.parse(fs.readFileSync(`${site}/content/index.json`));
+const { pieceSize, sizes } = index;
 const piecesOf = (file) => Math.ceil(sizes[file] / pieceSize);
 const allPieces = Object.keys(sizes).reduce((sum, file) => sum + piecesOf(file), 0);
 
@@ -35,6 +41,53 @@ function differingPixels(first, second) {
         encoding: "utf8",
     });
     return Number(stderr.trim());
+}
+
+// The site on a server that a browser's cache works with, as most do: each answer bears a validator, and a request
+// that brings it back is answered 304, with no body. The first answer for the file `damaged` comes with its byte `at`
+// changed, and the same headers. It counts its 304s.
+async function serveCached(test, [damaged, at]) {
+    const types = { ".html": "text/html", ".js": "text/javascript" };
+    const server = http.createServer((request, response) => {
+        const { pathname } = new URL(request.url, "http://localhost");
+        const file = path.join(site, pathname === "/" ? "index.html" : pathname);
+        if (!fs.existsSync(file)) return response.writeHead(404).end();
+        const { mtime, size } = fs.statSync(file);
+        const tag = `"${size}-${mtime.getTime()}"`;
+        const type = types[path.extname(file)] ?? "application/octet-stream";
+        const headers = { ETag: tag, "Last-Modified": mtime.toUTCString(), "Content-Type": type };
+        if (request.headers["if-none-match"] === tag) {
+            ++served.notModified;
+            return response.writeHead(304, headers).end();
+        }
+        const bytes = fs.readFileSync(file);
+        if (pathname === `/content/${damaged}` && !served.damaged) {
+            served.damaged = true;
+            bytes[at] ^= 4;
+        }
+        response.writeHead(200, headers).end(bytes);
+    });
+    const served = { notModified: 0, damaged: false };
+    server.listen(0, "127.0.0.1");
+    await once(server, "listening");
+    test.after(() => {
+        server.closeAllConnections();
+        server.close();
+    });
+    return { address: `http://127.0.0.1:${server.address().port}/`, served };
+}
+
+// Serves the file, as the site has it, changed.
+async function serveChanged(phone, file, change) {
+    const pieces = Array.from({ length: piecesOf(file) }, (_, piece) =>
+        fs.readFileSync(`${site}/content/${file}.${piece}.bin`));
+    const bytes = change(Buffer.concat(pieces));
+    const json = { ...index, sizes: { ...sizes, [file]: bytes.length } };
+    await phone.page.route("**/content/index.json", (route) => route.fulfill({ json }));
+    await phone.page.route(`**/content/${file}.*.bin`, (route) => {
+        const piece = Number(route.request().url().match(/\.(\d+)\.bin$/)[1]);
+        return route.fulfill({ body: bytes.subarray(piece * pieceSize, (piece + 1) * pieceSize) });
+    });
 }
 
 describe("the download", () => {
@@ -123,5 +176,58 @@ describe("the download", () => {
         await phone.page.waitForTimeout(3000);
         assert.equal(bytes, 0, "bytes still arrive after the player has left");
         assert.deepEqual(phone.errors, []);
+    });
+
+    it("fetches on another try what it refused, though the browser's cache holds the damaged copy", async (test) => {
+        // The first byte of a pack is that of its first picture, which the preloader shows.
+        const damages = [
+            ["mossgate.wasm.0.bin", 1000],
+            ["checksums.txt.0.bin", 100],
+            ["shell.json.0.bin", 1000],
+            ["shell.pack.0.bin", 0],
+            ["room2.pack.5.bin", 1000],
+        ];
+        for (const damage of damages) {
+            const [damaged] = damage;
+            const phone = await newPhone(test);
+            const { address, served } = await serveCached(test, damage);
+            await phone.visit(address);
+            const again = phone.page.getByRole("button", { name: "Try again" });
+            await again.waitFor({ timeout: 20_000 });
+            const revalidated = served.notModified;
+            await Promise.all([phone.page.waitForEvent("load"), again.tap()]);
+            const loaded = phone.loaded().then(() => true, () => false);
+            const refused = again.waitFor().then(() => false, () => false);
+            assert.ok(await Promise.race([loaded, refused]), `${damaged} is refused again`);
+            assert.ok(served.notModified > revalidated, "the browser's cache was not in play");
+        }
+    });
+
+    it("tells a file that was changed, or whose compression is broken, by its name", async (test) => {
+        // A custom section named "note", with nothing in it: the program runs on as well, as another build's would.
+        const note = Buffer.concat([Buffer.from([0, 5, 4]), Buffer.from("note")]);
+        const changes = {
+            "mossgate.wasm": (zipped) => gzipSync(Buffer.concat([gunzipSync(zipped), note])),
+            // The first picture's header, so that it cannot be decoded.
+            "shell.pack": (pack) => {
+                pack[0] ^= 4;
+                return pack;
+            },
+            // The compression's own checksum, at its end.
+            "room2.json": (zipped) => {
+                zipped[zipped.length - 8] ^= 4;
+                return zipped;
+            },
+        };
+        for (const [file, change] of Object.entries(changes)) {
+            const phone = await newPhone(test);
+            await serveChanged(phone, file, change);
+            await phone.visit();
+            await phone.page.getByRole("button", { name: "Try again" }).waitFor({ timeout: 20_000 });
+            const notice = await phone.page.getByRole("alert").innerText();
+            assert.match(notice, /The game could not be loaded\. Check your connection\./, file);
+            const named = phone.errors.some((error) => error.includes(`content/${file} is damaged`));
+            assert.ok(named, phone.errors.join("\n"));
+        }
     });
 });

@@ -92,8 +92,9 @@ class Phone {
         });
     }
 
-    visit() {
-        return this.page.goto(this.#address);
+    // By default the site's own server.
+    visit(address = this.#address) {
+        return this.page.goto(address);
     }
 
     close() {

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* usage =
     "usage: bake MAIN.svg OUTPUT CACHE\n"
     "       bake --sums FILE...\n"
-    "Writes OUTPUT.json and OUTPUT.pack, or lists the files' lengths and checksums beside them.\n";
+    "Writes OUTPUT.json and OUTPUT.pack, or lists the files' lengths and checksums beside the first.\n";
 
 void bake(const char* main, const std::filesystem::path& output, const char* cache) {
     using namespace mossgate::bake;
@@ -24,7 +24,7 @@ void bake(const char* main, const std::filesystem::path& output, const char* cac
                 bundle.rendered);
 }
 
-// The files are all in one folder.
+// The list goes beside the first file. Each is listed by its name alone, as if all were in that folder.
 void listSums(std::span<char*> files) {
     mossgate::FileSums sums;
     for (const std::filesystem::path file : files) {

@@ -26,7 +26,11 @@ function end(message, offer) {
 function fail(error) {
     if (signal.aborted) return; // what was under way when the game ended
     console.error(error);
-    const advice = error instanceof DownloadError ? " Check your connection." : "";
+    let advice = "";
+    if (error instanceof DownloadError) {
+        error.refuse();
+        advice = " Check your connection.";
+    }
     end(`The game could not be loaded.${advice}`, "Try again");
 }
 

@@ -69,7 +69,8 @@ export class PictureCache {
 
     async #decode(sprite) {
         const { glow } = sprite;
-        const webp = new Blob([await this.#content.blob(...this.#bytesOf(sprite))], { type: "image/webp" });
+        const { checksum } = this.#stage.picture(sprite.picture);
+        const webp = new Blob([await this.#content.part(...this.#bytesOf(sprite), checksum)], { type: "image/webp" });
         const bitmap = await createImageBitmap(webp);
         if (!glow) return { bitmap, margin: 0 };
 
