@@ -97,7 +97,7 @@ FileStorage::~FileStorage() {
 Storage::Found FileStorage::read(const std::string& name) {
     const fs::path file = fileOf(name);
     const auto leftAlone = [&](const std::string& why) {
-        tell_(file.string() + " cannot be read (" + why + "): " + notSaved);
+        tell(file.string() + " cannot be read (" + why + "): " + notSaved);
         return Found{.kind = Found::Kind::unreadable, .why = why};
     };
     // A pipe would otherwise hold the game up.
@@ -130,7 +130,7 @@ bool FileStorage::write(const std::string& name, const std::string& text) {
     if (why.empty() && std::rename(temporary.c_str(), file.c_str()) != 0) why = reasonOf(errno);
     if (!why.empty()) {
         fs::remove(temporary, error);
-        tell_(file.string() + " could not be written (" + why + "): the game goes on from memory");
+        tell(file.string() + " could not be written (" + why + "): the game goes on from memory");
         return false;
     }
     syncFolder(file.parent_path());
@@ -147,11 +147,11 @@ bool FileStorage::setAside(const std::string& name, const std::string& why) {
     } while (fs::exists(fs::symlink_status(aside, error)));
     if (std::rename(file.c_str(), aside.c_str()) != 0) {
         const std::string failure = reasonOf(errno);
-        tell_(file.string() + " is damaged (" + why + ") and cannot be set aside (" + failure + "): " + notSaved);
+        tell(file.string() + " is damaged (" + why + ") and cannot be set aside (" + failure + "): " + notSaved);
         return false;
     }
     syncFolder(file.parent_path());
-    tell_(file.string() + " is damaged (" + why + "): it is set aside as " + aside.filename().string());
+    tell(file.string() + " is damaged (" + why + "): it is set aside as " + aside.filename().string());
     return true;
 }
 
@@ -177,6 +177,10 @@ fs::path FileStorage::fileOf(const std::string& name) const {
         file = file.parent_path() / target;  // an absolute target stands for itself
     }
     return file;
+}
+
+void FileStorage::tell(const std::string& line) const {
+    tell_(oneLine(line));
 }
 
 }  // namespace mossgate

@@ -28,6 +28,8 @@ public:
 private:
     // A link is followed, so that the file it points to is the one kept up to date.
     std::filesystem::path fileOf(const std::string& name) const;
+    // Every line goes through here, so that whatever names it holds, it stays one line.
+    void tell(const std::string& line) const;
 
     std::filesystem::path folder_;
     Tell tell_;

@@ -77,6 +77,10 @@ private:
     virtual void openWebLink(const std::string& url) = 0;
 };
 
+// The text as one line of plain text, for a told line that holds names from outside: a control character, a backslash
+// and a byte that is not UTF-8 come out as an escape, such as \n, \\ or \x1b.
+std::string oneLine(std::string_view text);
+
 // Uniform in [0, 1). Unlike the standard's distributions, it gives the same numbers with every C++ library.
 inline double uniformShare(std::mt19937& generator) {
     return static_cast<double>(generator()) / 4294967296.0;

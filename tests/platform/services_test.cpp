@@ -130,6 +130,13 @@ TEST(FileStorage, LosesNothingAndTellsWhyInOneLine) {
          .after = {{"Mossgate.json", fresh}, {"Mossgate.json.damaged-1", R"({"gameScore1":[50000]})"}},
          .told = {"/Mossgate.json is damaged (the value of \"gameScore1\" is not a number): it is set aside as "
                   "Mossgate.json.damaged-1"}},
+        {.name = "a key that would break the line is told escaped",
+         .before = {{"Mossgate.json", "{\"selectCnt\":3,\"bad\\nkey\\u001b[31m\":\"x\"}"}},
+         .saved = {true, true},
+         .after = {{"Mossgate.json", fresh},
+                   {"Mossgate.json.damaged-1", "{\"selectCnt\":3,\"bad\\nkey\\u001b[31m\":\"x\"}"}},
+         .told = {"/Mossgate.json is damaged (the value of \"bad\\nkey\\x1b[31m\" is not a number): it is set aside as "
+                  "Mossgate.json.damaged-1"}},
         {.name = "what killed saves left behind goes at the next save, and only that store's",
          .before = {{"Mossgate.json.new-4242", "{"}, {"Mossgate.json.new-7", ""}, {"MossgateRating.json.new-9", ""}},
          .saved = {true, true},
@@ -215,6 +222,19 @@ TEST(FileStorage, CopiesThatSaveAtOnceLoseNothing) {
     FileStorage storage(scratch.folder());
     const Store store(storage, "counts");
     for (int copy = 0; copy < copies; ++copy) EXPECT_EQ(store.get(numbered("copy", copy)), saves) << copy;
+}
+
+TEST(Storage, ToldNamesComeOutAsOneLineOfPlainText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Mossgate.json", "Mossgate.json"},
+        {"bad\nkey\x1b[31m\r\t\x7f", "bad\\nkey\\x1b[31m\\r\\t\\x7f"},
+        {"a\\n", "a\\\\n"},
+        {"moss \xc3\xa9t\xc3\xa9 \xf0\x9f\x8c\xb1", "moss \xc3\xa9t\xc3\xa9 \xf0\x9f\x8c\xb1"},
+        {"\xc2\x9b[31m", "\\xc2\\x9b[31m"},  // a control character of the second set
+        {"\xff\xc0\xaf\xed\xa0\x80\xe2\x82", "\\xff\\xc0\\xaf\\xed\\xa0\\x80\\xe2\\x82"},  // not UTF-8
+        {std::string("a\0b", 3), "a\\x00b"},
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(oneLine(text), line) << testing::PrintToString(text);
 }
 
 TEST(Links, OnlyWebLinksAreOpened) {
