@@ -27,6 +27,9 @@ public:
         Kind kind = Kind::nothing;
         std::string text;
         std::string why;
+        // False where another copy kept the guard too long: the text may be used, but nothing may be set aside, and
+        // what `change` gives is not written.
+        bool guarded = true;
     };
     // What is there now. Gives the text a new form, or nothing to write nothing.
     using Change = std::function<std::optional<std::string>(const Found& found)>;
