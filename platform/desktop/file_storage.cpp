@@ -42,8 +42,9 @@ private:
 
 constexpr const char* temporaryMark = ".new-";
 
-// Empty if it was written, and is on the device; otherwise the reason.
-std::string writeAndSync(const Descriptor& descriptor, std::string_view text) {
+// Empty if it was written, and is on the device; otherwise the reason. `mode` is that of the file it replaces.
+std::string writeAndSync(const Descriptor& descriptor, std::string_view text, std::optional<mode_t> mode) {
+    if (mode && fchmod(descriptor.number(), *mode) != 0) return reasonOf(errno);
     while (!text.empty()) {
         const ssize_t written = ::write(descriptor.number(), text.data(), text.size());
         if (written < 0 && errno == EINTR) continue;
@@ -51,6 +52,12 @@ std::string writeAndSync(const Descriptor& descriptor, std::string_view text) {
         text.remove_prefix(written);
     }
     return fsync(descriptor.number()) == 0 ? "" : reasonOf(errno);
+}
+
+std::optional<mode_t> modeOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return status.st_mode & 07777;
 }
 
 void syncFolder(const fs::path& folder) {
@@ -168,7 +175,7 @@ bool FileStorage::write(const std::string& name, const std::string& text) {
     std::string why = descriptor.number() < 0 ? reasonOf(errno) : "";
     if (why.empty()) {
         flock(descriptor.number(), LOCK_EX | LOCK_NB);
-        why = writeAndSync(descriptor, text);
+        why = writeAndSync(descriptor, text, modeOf(file));
     }
     if (why.empty() && std::rename(temporary.c_str(), file.c_str()) != 0) why = reasonOf(errno);
     if (!why.empty()) {

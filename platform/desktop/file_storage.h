@@ -19,6 +19,7 @@ public:
                          std::chrono::milliseconds lockWait = std::chrono::seconds(1));
 
     Found read(const std::string& name) override;
+    // The new file keeps the old one's mode, so that a store made private stays so.
     bool write(const std::string& name, const std::string& text) override;
     bool setAside(const std::string& name, const std::string& why) override;
     // Locks the folder of the file that is written meanwhile. Where another copy holds it past the wait, the text is

@@ -136,7 +136,8 @@ TEST(FileStorage, LosesNothingAndTellsWhyInOneLine) {
         fs::perms file = fs::perms::owner_read | fs::perms::owner_write;
         std::vector<bool> saved;
         std::map<std::string, std::string> after;
-        std::vector<std::string> told;  // each in one line, naming the file and the reason
+        std::map<std::string, fs::perms> modes;  // of files after
+        std::vector<std::string> told;           // each in one line, naming the file and the reason
     } cases[] = {
         {.name = "a damaged store whose folder is read-only is left, and nothing is saved even once it is writable",
          .before = {{"Mossgate.json", "{\"cut"}},
@@ -168,11 +169,18 @@ TEST(FileStorage, LosesNothingAndTellsWhyInOneLine) {
          .before = {{killed, "{"}, {"Mossgate.json.new-x", ""}, {living, "{"}, {"MossgateRating.json.new-9", ""}},
          .saved = {true, true},
          .after = {{"Mossgate.json", fresh}, {living, "{"}, {"MossgateRating.json.new-9", ""}}},
+        {.name = "a private store stays private",
+         .before = {{"Mossgate.json", R"({"selectCnt":3})"}},
+         .file = fs::perms::owner_read | fs::perms::owner_write,
+         .saved = {true, true},
+         .after = {{"Mossgate.json", fresh}},
+         .modes = {{"Mossgate.json", fs::perms::owner_read | fs::perms::owner_write}}},
         {.name = "a store reached through a link is saved where the link points",
          .before = {{"Mossgate.json", "-> kept/progress.json"}, {"kept/progress.json", R"({"gameScore2":8333})"}},
          .saved = {true, true},
          .after = {{"Mossgate.json", "-> kept/progress.json"},
-                   {"kept/progress.json", "{\n  \"gameScore2\": 8333,\n  \"selectCnt\": 4\n}\n"}}},
+                   {"kept/progress.json", "{\n  \"gameScore2\": 8333,\n  \"selectCnt\": 4\n}\n"}},
+         .modes = {{"kept/progress.json", fs::perms::owner_read | fs::perms::owner_write}}},
         {.name = "a store that may not be read is left, and nothing is saved",
          .before = {{"Mossgate.json", R"({"selectCnt":5})"}},
          .file = fs::perms::owner_write,
@@ -210,6 +218,9 @@ TEST(FileStorage, LosesNothingAndTellsWhyInOneLine) {
             return std::vector{first, store.update([&] { store.set("selectCnt", 4); })};
         });
         EXPECT_EQ(told.saved, c.saved);
+        for (const auto& [name, mode] : c.modes) {
+            EXPECT_EQ(fs::status(folder / name).permissions(), mode) << name;
+        }
         for (const auto& [name, text] : c.before) {
             std::error_code gone;
             if (!text.starts_with("-> ")) fs::permissions(folder / name, fs::perms::owner_read, gone);
