@@ -316,7 +316,7 @@ private:
 };
 
 // A copy starts and saves twice while another is stopped in its save, or while locks fail; the other is released
-// before the second save.
+// before the second save, which makes up for the first.
 TEST(FileStorage, GoesOnWithoutASaveThatWaitsTooLong) {
     const struct Case {
         std::string name;
@@ -331,13 +331,13 @@ TEST(FileStorage, GoesOnWithoutASaveThatWaitsTooLong) {
         {.name = "another copy that is saving holds up neither the start nor a level's end",
          .text = R"({"selectCnt":4})",
          .saved = {false, true},
-         .after = "{gameScore1:50000,selectCnt:4}",
+         .after = "{gameScore1:50000,selectCnt:4,timeCount1:100}",
          .told = {" is locked by another copy of the game: it is read without the lock",
                   " is locked by another copy of the game: this save is skipped, and the next one tries again"}},
         {.name = "a damaged store is set aside only once the lock is had",
          .text = "{\"cut",
          .saved = {false, true},
-         .after = "{gameScore1:50000}",
+         .after = "{gameScore1:50000,timeCount1:100}",
          .told = {" is locked by another copy of the game: it is read without the lock",
                   " is locked by another copy of the game: this save is skipped, and the next one tries again",
                   " is damaged (it is not a JSON object): it is set aside as Mossgate.json.damaged-1"}},
@@ -345,7 +345,7 @@ TEST(FileStorage, GoesOnWithoutASaveThatWaitsTooLong) {
          .text = R"({"selectCnt":4})",
          .linked = true,
          .saved = {false, true},
-         .after = "{gameScore1:50000,selectCnt:4}",
+         .after = "{gameScore1:50000,selectCnt:4,timeCount1:100}",
          .told = {" is locked by another copy of the game: it is read without the lock",
                   " is locked by another copy of the game: this save is skipped, and the next one tries again"}},
         {.name = "a lock that fails is told, and the store is read and saved without",
@@ -353,7 +353,7 @@ TEST(FileStorage, GoesOnWithoutASaveThatWaitsTooLong) {
          .stopped = false,
          .lockFails = EIO,
          .saved = {true, true},
-         .after = "{gameScore1:50000,selectCnt:4}",
+         .after = "{gameScore1:50000,selectCnt:4,timeCount1:100}",
          .told = std::vector<std::string>(
              3, " cannot be locked (Input/output error): it is read and saved without the lock")},
     };
@@ -386,7 +386,7 @@ TEST(FileStorage, GoesOnWithoutASaveThatWaitsTooLong) {
         std::vector<bool> saved{store.update([&] { store.set("gameScore1", 50000); })};
         EXPECT_TRUE(fs::exists(file)) << "nothing is set aside without the lock";
         other.release();
-        saved.push_back(store.update([&] { store.set("gameScore1", 50000); }));
+        saved.push_back(store.update([&] { store.set("timeCount1", 100); }));
         folderLocksFail = 0;
 
         EXPECT_EQ(saved, c.saved);
