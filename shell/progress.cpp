@@ -82,8 +82,9 @@ std::optional<std::int32_t> Progress::storedCount(const std::string& key) const 
     return stored(key, 1, largestCount);
 }
 
+// Levels never close again, though the store may lag behind memory after a save that failed.
 void Progress::loadSelectCnt() {
-    selectCnt_ = stored(selectCntKey, openAtFirst, levelCount).value_or(selectCnt_);
+    selectCnt_ = std::max(selectCnt_, stored(selectCntKey, openAtFirst, levelCount).value_or(openAtFirst));
 }
 
 void Progress::keepFirst(const std::string& key, std::int32_t& value) {

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace mossgate {
@@ -32,25 +35,29 @@ public:
     }
 
     int number() const { return number_; }
-    // The reason, if closing failed.
-    std::string close() { return ::close(std::exchange(number_, -1)) == 0 ? "" : reasonOf(errno); }
 
 private:
     int number_;
 };
 
-// Empty if it was written, and is on the device; otherwise the reason.
-std::string writeAndSync(const fs::path& file, std::string_view text) {
-    Descriptor descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (descriptor.number() < 0) return reasonOf(errno);
+constexpr const char* temporaryMark = ".new-";
+
+// Empty if it was written, and is on the device; otherwise the reason. `mode` is that of the file it replaces.
+std::string writeAndSync(const Descriptor& descriptor, std::string_view text, std::optional<mode_t> mode) {
+    if (mode && fchmod(descriptor.number(), *mode) != 0) return reasonOf(errno);
     while (!text.empty()) {
         const ssize_t written = ::write(descriptor.number(), text.data(), text.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return written < 0 ? reasonOf(errno) : "nothing more could be written";
         text.remove_prefix(written);
     }
-    if (fsync(descriptor.number()) != 0) return reasonOf(errno);
-    return descriptor.close();
+    return fsync(descriptor.number()) == 0 ? "" : reasonOf(errno);
+}
+
+std::optional<mode_t> modeOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return status.st_mode & 07777;
 }
 
 void syncFolder(const fs::path& folder) {
@@ -58,46 +65,83 @@ void syncFolder(const fs::path& folder) {
     if (descriptor.number() >= 0) fsync(descriptor.number());
 }
 
-// While it lives, other copies of the game wait for the lock on the folder.
-class Hold {
+// While it lives, other copies of the game that write in the folder wait for it.
+class FolderLock {
 public:
-    explicit Hold(int folder) : folder_(folder) {
-        while (folder_ >= 0 && flock(folder_, LOCK_EX) != 0 && errno == EINTR) {
+    enum class State { held, busy, failed };
+
+    FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
+        : folder_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        if (folder_.number() < 0) {
+            failed();
+            return;
+        }
+        while (flock(folder_.number(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) {
+                failed();
+                return;
+            }
+            const auto left = deadline - std::chrono::steady_clock::now();
+            if (left <= left.zero()) {
+                state_ = State::busy;
+                return;
+            }
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, pause));
         }
     }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-    ~Hold() {
-        if (folder_ >= 0) flock(folder_, LOCK_UN);
-    }
+
+    State state() const { return state_; }
+    const std::string& why() const { return why_; }  // of a lock that failed
 
 private:
-    int folder_;
+    static constexpr std::chrono::milliseconds pause{10};
+
+    void failed() {
+        state_ = State::failed;
+        why_ = reasonOf(errno);
+    }
+
+    Descriptor folder_;  // closing it lets the lock go
+    State state_ = State::held;
+    std::string why_;
 };
 
-// Under the lock, no other copy is writing one of them.
+// A temporary file that a write left behind: its writer is gone, and no other copy holds its lock.
+bool leftBehind(const fs::path& temporary) {
+    const std::string name = temporary.filename().string();
+    const std::string_view number =
+        std::string_view(name).substr(name.rfind(temporaryMark) + std::strlen(temporaryMark));
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
+    const bool numbered = error == std::errc() && end == number.data() + number.size() && writer > 0;
+    if (numbered && (kill(writer, 0) == 0 || errno == EPERM)) return false;
+    const Descriptor descriptor(open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    return descriptor.number() < 0 || flock(descriptor.number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+// Even under the lock, since a copy that could not take it may be writing.
 void removeLeftovers(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".new-";
+    const std::string prefix = file.filename().string() + temporaryMark;
     std::error_code error;
     for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->path().filename().string().starts_with(prefix)) fs::remove(entry->path(), error);
+        const fs::path& path = entry->path();
+        if (path.filename().string().starts_with(prefix) && leftBehind(path)) fs::remove(path, error);
     }
 }
 
 }  // namespace
 
-FileStorage::FileStorage(fs::path folder, Tell tell) : folder_(std::move(folder)), tell_(std::move(tell)) {
+FileStorage::FileStorage(fs::path folder, Tell tell, std::chrono::milliseconds lockWait)
+    : folder_(std::move(folder)), tell_(std::move(tell)), lockWait_(lockWait) {
     if (!tell_) tell_ = [](const std::string& line) { std::fprintf(stderr, "mossgate: %s\n", line.c_str()); };
-}
-
-FileStorage::~FileStorage() {
-    if (lock_ >= 0) close(lock_);
 }
 
 Storage::Found FileStorage::read(const std::string& name) {
     const fs::path file = fileOf(name);
     const auto leftAlone = [&](const std::string& why) {
-        tell_(file.string() + " cannot be read (" + why + "): " + notSaved);
+        tell(file.string() + " cannot be read (" + why + "): " + notSaved);
         return Found{.kind = Found::Kind::unreadable, .why = why};
     };
     // A pipe would otherwise hold the game up.
@@ -125,12 +169,18 @@ bool FileStorage::write(const std::string& name, const std::string& text) {
     const fs::path file = fileOf(name);
     std::error_code error;
     fs::create_directories(folder_, error);
-    const fs::path temporary = fs::path(file).concat(".new-" + std::to_string(getpid()));
-    std::string why = writeAndSync(temporary, text);
+    const fs::path temporary = fs::path(file).concat(temporaryMark + std::to_string(getpid()));
+    // Locked until it has its new name, so that no other copy takes it for a killed write's.
+    const Descriptor descriptor(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    std::string why = descriptor.number() < 0 ? reasonOf(errno) : "";
+    if (why.empty()) {
+        flock(descriptor.number(), LOCK_EX | LOCK_NB);
+        why = writeAndSync(descriptor, text, modeOf(file));
+    }
     if (why.empty() && std::rename(temporary.c_str(), file.c_str()) != 0) why = reasonOf(errno);
     if (!why.empty()) {
         fs::remove(temporary, error);
-        tell_(file.string() + " could not be written (" + why + "): the game goes on from memory");
+        tell(file.string() + " could not be written (" + why + "): the game goes on from memory");
         return false;
     }
     syncFolder(file.parent_path());
@@ -147,24 +197,33 @@ bool FileStorage::setAside(const std::string& name, const std::string& why) {
     } while (fs::exists(fs::symlink_status(aside, error)));
     if (std::rename(file.c_str(), aside.c_str()) != 0) {
         const std::string failure = reasonOf(errno);
-        tell_(file.string() + " is damaged (" + why + ") and cannot be set aside (" + failure + "): " + notSaved);
+        tell(file.string() + " is damaged (" + why + ") and cannot be set aside (" + failure + "): " + notSaved);
         return false;
     }
     syncFolder(file.parent_path());
-    tell_(file.string() + " is damaged (" + why + "): it is set aside as " + aside.filename().string());
+    tell(file.string() + " is damaged (" + why + "): it is set aside as " + aside.filename().string());
     return true;
 }
 
 bool FileStorage::update(const std::string& name, const Change& change) {
-    if (lock_ < 0) {
-        std::error_code error;
-        fs::create_directories(folder_, error);
-        lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    const fs::path file = fileOf(name);
+    const FolderLock lock(file.parent_path(), lockWait_);
+    if (lock.state() == FolderLock::State::busy) {
+        // A write replaces the file whole, so what is there can be read meanwhile.
+        Found found = read(name);
+        found.guarded = false;
+        const bool skipped = change(found).has_value();
+        tell(file.string() + " is locked by another copy of the game: " +
+             (skipped ? "this save is skipped, and the next one tries again" : "it is read without the lock"));
+        return false;
     }
-    // Where the file system takes no locks, the game goes on without.
-    const Hold hold(lock_);
+    if (lock.state() == FolderLock::State::failed) {
+        tell(file.string() + " cannot be locked (" + lock.why() + "): it is read and saved without the lock");
+    }
     if (!Storage::update(name, change)) return false;
-    removeLeftovers(fileOf(name));
+    removeLeftovers(file);
     return true;
 }
 
@@ -177,6 +236,10 @@ fs::path FileStorage::fileOf(const std::string& name) const {
         file = file.parent_path() / target;  // an absolute target stands for itself
     }
     return file;
+}
+
+void FileStorage::tell(const std::string& line) const {
+    tell_(oneLine(line));
 }
 
 }  // namespace mossgate

@@ -27,6 +27,9 @@ public:
         Kind kind = Kind::nothing;
         std::string text;
         std::string why;
+        // False where another copy kept the guard too long: the text may be used, but nothing may be set aside, and
+        // what `change` gives is not written.
+        bool guarded = true;
     };
     // What is there now. Gives the text a new form, or nothing to write nothing.
     using Change = std::function<std::optional<std::string>(const Found& found)>;
@@ -76,6 +79,10 @@ public:
 private:
     virtual void openWebLink(const std::string& url) = 0;
 };
+
+// The text as one line of plain text, for a told line that holds names from outside: a control character, a backslash
+// and a byte that is not UTF-8 come out as an escape, such as \n, \\ or \x1b.
+std::string oneLine(std::string_view text);
 
 // Uniform in [0, 1). Unlike the standard's distributions, it gives the same numbers with every C++ library.
 inline double uniformShare(std::mt19937& generator) {

@@ -55,11 +55,14 @@ bool Store::update(const std::function<void()>& change) {
         change();
         return false;
     }
-    return storage_.update(name_, [&](const Storage::Found& found) -> std::optional<std::string> {
+    const bool written = storage_.update(name_, [&](const Storage::Found& found) -> std::optional<std::string> {
         leftAlone_ = !take(found);
+        values_.merge(std::map(unwritten_));
         change();
         return leftAlone_ ? std::nullopt : std::optional(textOf(values_));
     });
+    unwritten_ = written ? Values() : values_;
+    return written;
 }
 
 bool Store::take(const Storage::Found& found) {
@@ -79,6 +82,11 @@ bool Store::take(const Storage::Found& found) {
             break;
         case Kind::damaged:
             break;
+    }
+    // Another copy may be saving: it is set aside at a save that has the guard.
+    if (!found.guarded) {
+        values_.clear();
+        return true;
     }
     if (!storage_.setAside(name_, why)) return false;
     values_.clear();

@@ -8,7 +8,7 @@ namespace mossgate {
 
 // A named set of numbers on the device. One that makes no sense is set aside and starts empty. One that cannot be
 // read, or set aside, is left as it is: it starts empty and nothing is written over it in this run. One that cannot be
-// written lives on in memory.
+// written lives on in memory, and what it would have added goes with the next write, if the store still lacks it.
 class Store {
 public:
     Store(Storage& storage, std::string name);
@@ -28,6 +28,7 @@ private:
     Storage& storage_;
     std::string name_;
     std::map<std::string, double> values_;
+    std::map<std::string, double> unwritten_;  // what the last update would have written, had it been written
     bool leftAlone_ = false;
 };
 

@@ -22,8 +22,9 @@ bool Browser::write(const std::string& name, const std::string& text) {
     return storage_.call<bool>("write", name, text);
 }
 
+// The reason may name a key of the damaged text, which the page tells as it is.
 bool Browser::setAside(const std::string& name, const std::string& why) {
-    return storage_.call<bool>("setAside", name, why);
+    return storage_.call<bool>("setAside", name, oneLine(why));
 }
 
 void Browser::playMusic() {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +14,30 @@
 #include "tests/support/play.h"
 #include "tests/support/scratch.h"
 
+// Where set, a lock on a folder fails with this error, as on a file system that is failing.
+int folderLocksFail = 0;
+
+extern "C" int flock(int descriptor, int operation) noexcept {
+    struct stat status {};
+    if (folderLocksFail != 0 && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = folderLocksFail;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_flock, descriptor, operation));
+}
+
 namespace mossgate {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The number of a process that has ended.
+pid_t goneCopy() {
+    const pid_t child = fork();
+    if (child == 0) std::_Exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
 
 TEST(FileStorage, AWriteThatFailsOrIsKilledHalfWayLeavesTheOldText) {
     const Scratch scratch;
@@ -100,7 +126,8 @@ Told asPlayer(const Scratch& scratch, const std::function<std::vector<bool>()>& 
 
 // Each case starts with a store, its folder and whatever else the case puts there, and saves twice.
 TEST(FileStorage, LosesNothingAndTellsWhyInOneLine) {
-    namespace fs = std::filesystem;
+    const std::string killed = numbered("Mossgate.json.new-", goneCopy());
+    const std::string living = numbered("Mossgate.json.new-", getpid());
     const std::string fresh = "{\n  \"selectCnt\": 4\n}\n";
     const struct Case {
         std::string name;
@@ -109,7 +136,8 @@ TEST(FileStorage, LosesNothingAndTellsWhyInOneLine) {
         fs::perms file = fs::perms::owner_read | fs::perms::owner_write;
         std::vector<bool> saved;
         std::map<std::string, std::string> after;
-        std::vector<std::string> told;  // each in one line, naming the file and the reason
+        std::map<std::string, fs::perms> modes;  // of files after
+        std::vector<std::string> told;           // each in one line, naming the file and the reason
     } cases[] = {
         {.name = "a damaged store whose folder is read-only is left, and nothing is saved even once it is writable",
          .before = {{"Mossgate.json", "{\"cut"}},
@@ -130,15 +158,29 @@ TEST(FileStorage, LosesNothingAndTellsWhyInOneLine) {
          .after = {{"Mossgate.json", fresh}, {"Mossgate.json.damaged-1", R"({"gameScore1":[50000]})"}},
          .told = {"/Mossgate.json is damaged (the value of \"gameScore1\" is not a number): it is set aside as "
                   "Mossgate.json.damaged-1"}},
-        {.name = "what killed saves left behind goes at the next save, and only that store's",
-         .before = {{"Mossgate.json.new-4242", "{"}, {"Mossgate.json.new-7", ""}, {"MossgateRating.json.new-9", ""}},
+        {.name = "a key that would break the line is told escaped",
+         .before = {{"Mossgate.json", "{\"selectCnt\":3,\"bad\\nkey\\u001b[31m\":\"x\"}"}},
          .saved = {true, true},
-         .after = {{"Mossgate.json", fresh}, {"MossgateRating.json.new-9", ""}}},
+         .after = {{"Mossgate.json", fresh},
+                   {"Mossgate.json.damaged-1", "{\"selectCnt\":3,\"bad\\nkey\\u001b[31m\":\"x\"}"}},
+         .told = {"/Mossgate.json is damaged (the value of \"bad\\nkey\\x1b[31m\" is not a number): it is set aside as "
+                  "Mossgate.json.damaged-1"}},
+        {.name = "what killed saves left behind goes at the next save, only that store's, and not a living copy's",
+         .before = {{killed, "{"}, {"Mossgate.json.new-x", ""}, {living, "{"}, {"MossgateRating.json.new-9", ""}},
+         .saved = {true, true},
+         .after = {{"Mossgate.json", fresh}, {living, "{"}, {"MossgateRating.json.new-9", ""}}},
+        {.name = "a private store stays private",
+         .before = {{"Mossgate.json", R"({"selectCnt":3})"}},
+         .file = fs::perms::owner_read | fs::perms::owner_write,
+         .saved = {true, true},
+         .after = {{"Mossgate.json", fresh}},
+         .modes = {{"Mossgate.json", fs::perms::owner_read | fs::perms::owner_write}}},
         {.name = "a store reached through a link is saved where the link points",
          .before = {{"Mossgate.json", "-> kept/progress.json"}, {"kept/progress.json", R"({"gameScore2":8333})"}},
          .saved = {true, true},
          .after = {{"Mossgate.json", "-> kept/progress.json"},
-                   {"kept/progress.json", "{\n  \"gameScore2\": 8333,\n  \"selectCnt\": 4\n}\n"}}},
+                   {"kept/progress.json", "{\n  \"gameScore2\": 8333,\n  \"selectCnt\": 4\n}\n"}},
+         .modes = {{"kept/progress.json", fs::perms::owner_read | fs::perms::owner_write}}},
         {.name = "a store that may not be read is left, and nothing is saved",
          .before = {{"Mossgate.json", R"({"selectCnt":5})"}},
          .file = fs::perms::owner_write,
@@ -176,6 +218,9 @@ TEST(FileStorage, LosesNothingAndTellsWhyInOneLine) {
             return std::vector{first, store.update([&] { store.set("selectCnt", 4); })};
         });
         EXPECT_EQ(told.saved, c.saved);
+        for (const auto& [name, mode] : c.modes) {
+            EXPECT_EQ(fs::status(folder / name).permissions(), mode) << name;
+        }
         for (const auto& [name, text] : c.before) {
             std::error_code gone;
             if (!text.starts_with("-> ")) fs::permissions(folder / name, fs::perms::owner_read, gone);
@@ -215,6 +260,158 @@ TEST(FileStorage, CopiesThatSaveAtOnceLoseNothing) {
     FileStorage storage(scratch.folder());
     const Store store(storage, "counts");
     for (int copy = 0; copy < copies; ++copy) EXPECT_EQ(store.get(numbered("copy", copy)), saves) << copy;
+}
+
+// Another copy of the game in a process of its own, stopped in the middle of a save: it holds the lock of a folder,
+// if one is given, until released or for three seconds at most, and the locks of some files until it goes.
+class StoppedCopy {
+public:
+    StoppedCopy(const std::optional<fs::path>& folder, const std::vector<fs::path>& files) {
+        if (pipe(answers_) != 0 || pipe(orders_) != 0) throw std::runtime_error("no pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            std::vector<int> held;
+            for (const fs::path& path : files) held.push_back(open(path.c_str(), O_RDONLY));
+            if (folder) held.push_back(open(folder->c_str(), O_RDONLY | O_DIRECTORY));
+            for (const int descriptor : held) flock(descriptor, LOCK_EX);
+            answer();
+            char ignored;
+            pollfd order{.fd = orders_[0], .events = POLLIN};
+            const bool released = poll(&order, 1, 3000) == 1 && ::read(orders_[0], &ignored, 1) == 1;
+            if (folder) close(held.back());
+            answer();
+            std::_Exit(released && ::read(orders_[0], &ignored, 1) == 1 ? 0 : 1);
+        }
+        heard();
+    }
+    StoppedCopy(const StoppedCopy&) = delete;
+    StoppedCopy& operator=(const StoppedCopy&) = delete;
+    ~StoppedCopy() {
+        order();
+        waitpid(pid_, nullptr, 0);
+        for (const int end : {answers_[0], answers_[1], orders_[0], orders_[1]}) close(end);
+    }
+
+    pid_t pid() const { return pid_; }
+    void release() {
+        order();
+        heard();
+    }
+
+private:
+    void order() const {
+        if (::write(orders_[1], "", 1) != 1) throw std::runtime_error("the copy is gone");
+    }
+    void answer() const {
+        if (::write(answers_[1], "", 1) != 1) std::_Exit(1);
+    }
+    void heard() const {
+        char ignored;
+        if (::read(answers_[0], &ignored, 1) != 1) throw std::runtime_error("the copy is gone");
+    }
+
+    pid_t pid_;
+    int answers_[2];
+    int orders_[2];
+};
+
+// A copy starts and saves twice while another is stopped in its save, or while locks fail; the other is released
+// before the second save, which makes up for the first.
+TEST(FileStorage, GoesOnWithoutASaveThatWaitsTooLong) {
+    const struct Case {
+        std::string name;
+        std::string text;
+        bool linked = false;  // the copy's store is a link to one in a folder of its own
+        bool stopped = true;  // another copy is stopped in its save, on the lock of the folder that is written
+        int lockFails = 0;    // the error of every lock on a folder
+        std::vector<bool> saved;
+        std::string after;
+        std::vector<std::string> told;  // each after the file's path
+    } cases[] = {
+        {.name = "another copy that is saving holds up neither the start nor a level's end",
+         .text = R"({"selectCnt":4})",
+         .saved = {false, true},
+         .after = "{gameScore1:50000,selectCnt:4,timeCount1:100}",
+         .told = {" is locked by another copy of the game: it is read without the lock",
+                  " is locked by another copy of the game: this save is skipped, and the next one tries again"}},
+        {.name = "a damaged store is set aside only once the lock is had",
+         .text = "{\"cut",
+         .saved = {false, true},
+         .after = "{gameScore1:50000,timeCount1:100}",
+         .told = {" is locked by another copy of the game: it is read without the lock",
+                  " is locked by another copy of the game: this save is skipped, and the next one tries again",
+                  " is damaged (it is not a JSON object): it is set aside as Mossgate.json.damaged-1"}},
+        {.name = "a store that is a link is locked where it is written",
+         .text = R"({"selectCnt":4})",
+         .linked = true,
+         .saved = {false, true},
+         .after = "{gameScore1:50000,selectCnt:4,timeCount1:100}",
+         .told = {" is locked by another copy of the game: it is read without the lock",
+                  " is locked by another copy of the game: this save is skipped, and the next one tries again"}},
+        {.name = "a lock that fails is told, and the store is read and saved without",
+         .text = R"({"selectCnt":4})",
+         .stopped = false,
+         .lockFails = EIO,
+         .saved = {true, true},
+         .after = "{gameScore1:50000,selectCnt:4,timeCount1:100}",
+         .told = std::vector<std::string>(
+             3, " cannot be locked (Input/output error): it is read and saved without the lock")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Scratch scratch;
+        const fs::path copy = scratch / "copy";
+        const fs::path kept = c.linked ? scratch / "kept" : copy;
+        fs::create_directories(copy);
+        fs::create_directories(kept);
+        const fs::path file = c.linked ? copy / "../kept/Mossgate.json" : copy / "Mossgate.json";
+        if (c.linked) fs::create_symlink("../kept/Mossgate.json", copy / "Mossgate.json");
+        std::ofstream(file) << c.text;
+        // What two copies were writing: one is still at it, the other in another system's processes.
+        const fs::path unknown = kept / numbered("Mossgate.json.new-", goneCopy());
+        const fs::path killed = kept / numbered("Mossgate.json.new-", goneCopy());
+        std::ofstream(unknown) << "{";
+        std::ofstream(killed) << "{";
+        StoppedCopy other(c.stopped ? std::optional(kept) : std::nullopt, {unknown});
+        const fs::path writing = kept / numbered("Mossgate.json.new-", other.pid());
+        std::ofstream(writing) << "{";
+
+        std::vector<std::string> told;
+        FileStorage storage(
+            copy, [&](const std::string& line) { told.push_back(line); }, 20ms);
+        folderLocksFail = c.lockFails;
+        Store store(storage, "Mossgate");
+        EXPECT_EQ(store.get("selectCnt"),
+                  c.text.find("selectCnt") != std::string::npos ? std::optional(4.0) : std::nullopt);
+        std::vector<bool> saved{store.update([&] { store.set("gameScore1", 50000); })};
+        EXPECT_TRUE(fs::exists(file)) << "nothing is set aside without the lock";
+        other.release();
+        saved.push_back(store.update([&] { store.set("timeCount1", 100); }));
+        folderLocksFail = 0;
+
+        EXPECT_EQ(saved, c.saved);
+        std::string after = Scratch::readFile(file);
+        std::erase_if(after, [](unsigned char ch) { return std::isspace(ch) || ch == '"'; });
+        EXPECT_EQ(after, c.after);
+        EXPECT_TRUE(fs::exists(unknown));
+        EXPECT_TRUE(fs::exists(writing));
+        EXPECT_FALSE(fs::exists(killed));
+        ASSERT_EQ(told.size(), c.told.size()) << testing::PrintToString(told);
+        for (std::size_t i = 0; i < told.size(); ++i) EXPECT_EQ(told[i], file.string() + c.told[i]);
+    }
+}
+
+TEST(Storage, ToldNamesComeOutAsOneLineOfPlainText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Mossgate.json", "Mossgate.json"},
+        {"bad\nkey\x1b[31m\r\t\x7f", "bad\\nkey\\x1b[31m\\r\\t\\x7f"},
+        {"a\\n", "a\\\\n"},
+        {"moss \xc3\xa9t\xc3\xa9 \xf0\x9f\x8c\xb1", "moss \xc3\xa9t\xc3\xa9 \xf0\x9f\x8c\xb1"},
+        {"\xc2\x9b[31m", "\\xc2\\x9b[31m"},  // a control character of the second set
+        {"\xff\xc0\xaf\xed\xa0\x80\xe2\x82", "\\xff\\xc0\\xaf\\xed\\xa0\\x80\\xe2\\x82"},  // not UTF-8
+        {std::string("a\0b", 3), "a\\x00b"},
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(oneLine(text), line) << testing::PrintToString(text);
 }
 
 TEST(Links, OnlyWebLinksAreOpened) {

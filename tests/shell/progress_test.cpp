@@ -125,6 +125,54 @@ TEST(Progress, TwoCopiesOnOneStoreKeepWhatEachSaved) {
     EXPECT_EQ(saved(storage), "{gameScore1:50000,gameScore3:8333,selectCnt:4,timeCount1:100,timeCount3:600}");
 }
 
+// A save that fails loses nothing: the next one stores what it would have, by the same rules.
+TEST(Progress, ASaveThatFailsIsMadeGoodByTheNext) {
+    struct Play {
+        int level;
+        int seconds;
+        bool saves = true;
+        bool finished = true;
+    };
+    const struct Case {
+        std::string name;
+        std::string before;
+        std::vector<Play> plays;
+        std::string after;
+        int selectCnt;
+        std::int32_t gameScore1;
+    } cases[] = {
+        {.name = "a level opened stays open",
+         .before = R"({"selectCnt":3})",
+         .plays = {{3, 600, false}, {1, 100}},
+         .after = "{gameScore1:50000,gameScore3:8333,selectCnt:4,timeCount1:100,timeCount3:600}",
+         .selectCnt = 4,
+         .gameScore1 = 50000},
+        {.name = "the first result stays when the level is played again",
+         .plays = {{1, 100, false}, {1, 90}},
+         .after = "{gameScore1:50000,selectCnt:3,timeCount1:100}",
+         .selectCnt = 3,
+         .gameScore1 = 50000},
+        {.name = "the time of an abandoned attempt still gives way to the finished one's",
+         .plays = {{.level = 2, .seconds = 5, .finished = false}, {1, 100, false}, {2, 595}},
+         .after = "{gameScore1:50000,gameScore2:8333,selectCnt:3,timeCount1:100,timeCount2:600}",
+         .selectCnt = 3,
+         .gameScore1 = 50000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryStorage storage;
+        if (!c.before.empty()) storage.texts["Mossgate"] = c.before;
+        Progress progress(storage);
+        for (const Play& play : c.plays) {
+            storage.writable = play.saves;
+            (play.finished ? finish : spend)(progress, play.level, play.seconds);
+        }
+        EXPECT_EQ(saved(storage), c.after);
+        EXPECT_EQ(progress.selectCnt(), c.selectCnt);
+        EXPECT_EQ(progress.gameScore(1), c.gameScore1);
+    }
+}
+
 TEST(Progress, NeitherCountsNorTotalsOverflow) {
     MemoryStorage storage;
     storage.texts["Mossgate"] =
