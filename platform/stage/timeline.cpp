@@ -126,6 +126,8 @@ void Node::halt() {
 void Node::remove() {
     alive = false;
     parent = nullptr;
+    std::move(owned.begin(), owned.end(), std::back_inserter(world.retired));
+    owned.clear();
     for (const Entry& entry : entries) {
         if (entry.child) entry.child->remove();
     }
