@@ -1,5 +1,7 @@
 #include "platform/stage/node.h"
 
+#include <iterator>
+
 namespace mossgate {
 
 Node::Node(World& itsWorld, const Symbol& itsSymbol, Node* itsParent)
