@@ -26,6 +26,7 @@ void RoomScreen::startFunc() {
     const Clip clip = container_.attach(className);
     if (!clip) return;
     bgClip_ = create->second(host_, clip);
+    clip.keep(bgClip_);
     root_["stopPanel"].hide();
     clip.start();  // last, so that the room's first scripts already find it in bgClip
 }

@@ -33,8 +33,8 @@ private:
 
     int lev_ = 1;
     Clip container_;
-    // Outlives its clip until the next room is made, because a room leaves the screen from inside its own code.
-    std::unique_ptr<RoomObject> bgClip_;
+    // Kept by its clip too, whose handlers point at it, and here until the next room is made, for the tools.
+    std::shared_ptr<RoomObject> bgClip_;
     Timer tId_;
     bool ended_ = false;
 };

@@ -94,8 +94,10 @@ void ContentFiles::add(const fs::path& folder, const std::string& bundleName, co
     const std::string manifest = (std::ostringstream() << openListed(manifestFile, sums).rdbuf()).str();
     try {
         library_.add(bundleName, manifest);
-    } catch (const ContentError&) {
-        throw ContentError(whole(manifestFile) + " is damaged");
+    } catch (const ContentError& error) {
+        // The library names the manifest by its file name alone, at the start of its message.
+        const std::string_view what = error.what();
+        throw ContentError(whole(manifestFile) + std::string(what.substr(manifestFile.filename().string().size())));
     }
     if (pack.seekg(0, std::ios::end).tellg() != library_.bundles().back().packSize) {
         throw ContentError(whole(packFile) + " has the wrong length");

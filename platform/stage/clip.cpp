@@ -105,6 +105,10 @@ void Clip::start() const {
     if (const auto n = node()) n->start();
 }
 
+void Clip::keep(std::shared_ptr<void> object) const {
+    if (const auto n = node()) n->owned.push_back(std::move(object));
+}
+
 void Clip::raise() const {
     const auto n = node();
     if (!n || !n->parent) return;

@@ -77,6 +77,9 @@ public:
     // Creates a library symbol as the topmost child. None of its scripts run before start().
     Clip attach(std::string_view className) const;
     void start() const;
+    // Keeps the object alive as long as the clip, so that the handlers given to the clip and to its children may point
+    // at it. Once the clip is gone it is let go, but never while a handler runs.
+    void keep(std::shared_ptr<void> object) const;
     void raise() const;  // above its siblings, until the parent changes frame
 
     // ---- Frames

@@ -17,6 +17,26 @@ void require(bool holds, const char* what) {
     if (!holds) throw std::invalid_argument(what);
 }
 
+// A field that the bake never writes. Most fields may be left out, so one under another name would pass unseen and
+// leave its clip on every frame, or nameless, or never touched.
+struct UnknownField : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+// Refuses a field of the clip's entry, or of a part of it, that is none of these.
+void onlyFields(const Symbol& symbol, const json& part, std::initializer_list<std::string_view> fields,
+                std::string_view partName = "") {
+    require(part.is_object(), "an entry is no object");
+    for (const auto& [field, value] : part.items()) {
+        if (std::find(fields.begin(), fields.end(), field) != fields.end()) continue;
+        const std::string clip = symbol.anonymous()
+                                     ? "a clip"
+                                     : "the clip " + std::string(symbol.name.empty() ? symbol.className : symbol.name);
+        throw UnknownField(symbol.source + ": " + clip + " has " + std::string(partName) + "a field " + field +
+                           ", which the game does not read");
+    }
+}
+
 template <class Number = double>
 Number within(const json& value, double least, double most) {
     const auto number = value.get<double>();
@@ -72,9 +92,11 @@ struct SymbolReader {
         return {firstPicture + within<int>(owner["picture"], 0, pictureCount - 1), readMatrix(owner.at("at"))};
     }
 
-    TextField readField(const json& entry) const {
+    TextField readField(const Symbol& symbol, const json& entry) const {
+        onlyFields(symbol, entry, {"anchor", "text", "glyphs"}, "a text field with ");
         TextField field{.anchor = within(entry.at("anchor"), 0, 1), .text = entry.at("text").get<std::string>()};
         for (const auto& [character, glyph] : entry.at("glyphs").items()) {
+            onlyFields(symbol, glyph, {"picture", "at", "advance"}, "a glyph with ");
             field.glyphs[character[0]] = {readArt(glyph), within(glyph.at("advance"), -mostUnits, mostUnits)};
         }
         return field;
@@ -86,6 +108,9 @@ struct SymbolReader {
         symbol.name = entry.value("name", "");
         symbol.className = entry.value("class", "");
         symbol.source = entry.at("source").get<std::string>();
+        onlyFields(symbol, entry,
+                   {"source", "at", "name", "class", "length", "labels", "alpha", "hidden", "blocker", "window", "keys",
+                    "field", "touches", "layers"});
         symbol.placement = readMatrix(entry.at("at"));
         symbol.hidden = entry.value("hidden", false);
         symbol.blocker = entry.value("blocker", false);
@@ -93,15 +118,23 @@ struct SymbolReader {
         if (entry.contains("alpha")) symbol.alpha = within(entry["alpha"], 0, 1);
         if (entry.contains("window")) symbol.window = readRect(entry["window"]);
         if (entry.contains("keys")) symbol.keys = readKeys(entry["keys"]);
-        if (entry.contains("field")) symbol.field = readField(entry["field"]);
+        if (entry.contains("field")) symbol.field = readField(symbol, entry["field"]);
         for (const auto& [label, frame] : member(entry, "labels").items()) {
             symbol.labels[label] = within<int>(frame, 1, symbol.length);
         }
         for (const json& touch : member(entry, "touches")) {
+            onlyFields(symbol, touch, {"frames", "box"}, "a touch area with ");
             symbol.touches.push_back({readFrames(touch), readRect(touch.at("box"))});
         }
         for (const json& layer : member(entry, "layers")) {
+            require(layer.is_object(), "a layer is no object");
             const Symbol* child = layer.contains("clip") ? read(layer["clip"], depth + 1) : nullptr;
+            // A child's layer says where the child stands, so a fault in it is told as the child's.
+            if (child) {
+                onlyFields(*child, layer, {"frames", "clip"});
+            } else {
+                onlyFields(symbol, layer, {"frames", "picture", "at"}, "a picture with ");
+            }
             symbol.layers.push_back({readFrames(layer), readArt(layer), child});
             require(child || symbol.layers.back().art.picture != noPicture, "a layer is empty");
         }
@@ -175,6 +208,8 @@ void Library::add(const std::string& bundleName, std::string_view manifest) try 
     pictures_.insert(pictures_.end(), pictures.begin(), pictures.end());
     symbols_.push_back(std::move(reader.symbols));
     exported_.insert(exported_.end(), exported.begin(), exported.end());
+} catch (const UnknownField& field) {
+    throw ContentError(bundleName + ".json: " + field.what());
 } catch (const std::exception&) {
     throw ContentError(bundleName + ".json is damaged");
 }

@@ -135,7 +135,8 @@ public:
         std::uint32_t packSize = 0;  // bytes
     };
 
-    // Checks the whole manifest before it changes anything. Throws ContentError.
+    // Checks the whole manifest before it changes anything. Throws a ContentError that starts with the manifest's file
+    // name, and names the clip too when the clip has a field that the bake never writes.
     void add(const std::string& bundleName, std::string_view manifest);
 
     // The symbol at the top of some bundle that has this class, or null.

@@ -72,6 +72,7 @@ struct Node : std::enable_shared_from_this<Node> {
     std::string text;
     Stroke line;
     std::map<ClipEvent, Handler> handlers;
+    std::vector<std::shared_ptr<void>> owned;  // see Clip::keep
 
     std::string_view name() const { return symbol.name.empty() ? symbol.className : symbol.name; }
     Clip handle() { return Clip(weak_from_this()); }
@@ -123,6 +124,8 @@ struct World {
     std::vector<std::shared_ptr<Alarm>> alarms{};  // in order of creation, which breaks ties
     std::vector<std::weak_ptr<Node>> moving{};     // whatever plays, steps or tweens
     std::vector<Listener> listeners{};
+    // What removed clips kept, until no handler runs: a handler may remove its own clip.
+    std::vector<std::shared_ptr<void>> retired{};
 
     Point pointer{};
     bool pressed = false;

@@ -95,6 +95,18 @@ bool onScreen(const Node& node) {
     return node.bounds(node.matrixToScreen()).overlaps(node.world.screen);
 }
 
+// Lets go of what removed clips kept, once the call from the front end is over and no handler runs.
+class Sweep {
+public:
+    explicit Sweep(World& world) : world_(world) {}
+    Sweep(const Sweep&) = delete;
+    Sweep& operator=(const Sweep&) = delete;
+    ~Sweep() { world_.retired.clear(); }
+
+private:
+    World& world_;
+};
+
 }  // namespace
 
 bool Alarm::running() const {
@@ -134,6 +146,7 @@ Millis Stage::now() const {
 
 void Stage::advanceTo(Millis time) {
     World& world = *world_;
+    const Sweep sweep(world);
     for (auto due = nextDue(); due && *due <= time; due = nextDue()) {
         const bool frameDue = wantsFrames(world) && timeOfFrame(world.lastFrame + 1) == *due;
         setTime(world, *due);
@@ -166,6 +179,7 @@ bool Stage::settled() const {
 
 void Stage::press(Point at) {
     World& world = *world_;
+    const Sweep sweep(world);
     if (world.pressed) cancelPress();
     placePointer(world, at);
     world.pressed = true;
@@ -176,6 +190,7 @@ void Stage::press(Point at) {
 }
 
 void Stage::move(Point at) {
+    const Sweep sweep(*world_);
     placePointer(*world_, at);
     notify(world_->hovered, ClipEvent::move);
     send(StageEvent::move);
@@ -183,6 +198,7 @@ void Stage::move(Point at) {
 
 void Stage::release(Point at) {
     World& world = *world_;
+    const Sweep sweep(world);
     if (!world.pressed) return;
     if (at != world.pointer) move(at);
     const auto target = nodeAt(world, at);
@@ -195,12 +211,14 @@ void Stage::release(Point at) {
 }
 
 void Stage::cancelPress() {
+    const Sweep sweep(*world_);
     if (!std::exchange(world_->pressed, false)) return;
     world_->pressTarget.reset();
     send(StageEvent::release);
 }
 
 void Stage::send(StageEvent event) {
+    const Sweep sweep(*world_);
     notify(world_->listeners, event);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/stage/node.h"
 
+#include <iterator>
+
 namespace mossgate {
 
 Node::Node(World& itsWorld, const Symbol& itsSymbol, Node* itsParent)
@@ -126,6 +128,8 @@ void Node::halt() {
 void Node::remove() {
     alive = false;
     parent = nullptr;
+    std::move(owned.begin(), owned.end(), std::back_inserter(world.retired));
+    owned.clear();
     for (const Entry& entry : entries) {
         if (entry.child) entry.child->remove();
     }

@@ -133,6 +133,48 @@ TEST(Damage, NoManifestThatFitsItsChecksumCrashesTheGame) {
                 rounds());
 }
 
+// The level select baked onto every screen of the root, so that its buttons stay live over a room: a level chosen
+// there makes a new room while the old one's clip is still in the container and pressed.
+TEST(Damage, TheLevelSelectLeftOnTheRoomScreenIsRefusedOrPlayed) {
+    ContentCopy copy;
+    const std::string original = copy.original("shell.json");
+    const std::string select = R"(level-select.svg:73","window":[44,0,1192,810]})";
+    const std::size_t frames = original.find(select + R"(,"frames":[[4,4]])");
+    ASSERT_NE(frames, std::string::npos);
+    const auto changed = [&](const std::string& by) {
+        std::string text = original;
+        return text.replace(frames + select.size(), std::string(R"(,"frames":[[4,4]])").size(), by);
+    };
+
+    // A field of another name is none the code reads.
+    copy.writeListed("shell.json", changed(R"(,"x":[[4,4]])"));
+    try {
+        const ContentFiles content(copy.folder(), {"shell", "room1"});
+        ADD_FAILURE() << "a renamed field was loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.what(), (copy.folder() / "shell.json").string() +
+                                    ": content/shell/level-select.svg:73: the clip coml has a field x, which the game "
+                                    "does not read");
+    }
+
+    // Without the field the clip stands on every frame, and rooms made over one another play on.
+    copy.writeListed("shell.json", changed(""));
+    const ContentFiles content(copy.folder(), bundleNames());
+    MemoryStorage storage;
+    HeadlessDevice device(1);
+    Game game(content.library(), {storage, device, device});
+    game.root().startAtLevel(1);
+    game.stage().advanceTo(100ms);
+    for (const Point at :
+         {Point{1056, 541}, Point{245, 460}, Point{1028, 363}, Point{904, 443}, Point{245, 460}, Point{1028, 363}}) {
+        game.stage().press(at);
+        game.stage().release(at);
+        game.stage().advanceTo(game.stage().now() + 200ms);
+    }
+    EXPECT_EQ(game.stage().root().label(), "addlevel");
+    EXPECT_EQ(game.root().bgClip()->clip().className(), "level3");
+}
+
 // Harm of any kind, to any byte: as a disk, a copy or a download might do it.
 std::string harmed(const std::string& bytes, std::mt19937& random) {
     std::string result = bytes;

@@ -85,6 +85,20 @@ TEST_F(StageTest, EnteringASceneAnewRenewsOnlyItsOwnClips) {
     EXPECT_THAT(taken(), IsEmpty());
 }
 
+TEST_F(StageTest, WhatAClipKeepsOutlivesTheHandlerThatRemovesItButNotTheClip) {
+    auto object = std::make_shared<int>();
+    const std::weak_ptr<int> kept = object;
+    root["box"].keep(std::move(object));
+    root["box"].follow(StageEvent::press, [&] {
+        root.enter("one");
+        log.push_back(kept.expired() ? "let go" : "kept");
+    });
+    taken();
+    stage.press({1, 1});
+    EXPECT_THAT(taken(), ElementsAre("box made", "box 1", "scene one", "kept"));
+    EXPECT_TRUE(kept.expired());
+}
+
 TEST_F(StageTest, ScriptsStopWhenTheirFrameIsLeft) {
     const Clip box = root["box"];
     box.onFrame(2, [&] { box.goTo(5); });
