@@ -126,6 +126,7 @@ struct World {
     std::vector<Listener> listeners{};
     // What removed clips kept, until no handler runs: a handler may remove its own clip.
     std::vector<std::shared_ptr<void>> retired{};
+    int calls = 0;  // calls from the front end under way, one inside another when a handler calls the stage
 
     Point pointer{};
     bool pressed = false;

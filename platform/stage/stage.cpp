@@ -2,6 +2,8 @@
 
 #include "platform/stage/node.h"
 
+#include <utility>
+
 namespace mossgate {
 namespace {
 
@@ -95,13 +97,17 @@ bool onScreen(const Node& node) {
     return node.bounds(node.matrixToScreen()).overlaps(node.world.screen);
 }
 
-// Lets go of what removed clips kept, once the call from the front end is over and no handler runs.
+// Lets go of what removed clips kept, once the outermost call from the front end is over and no handler runs. What
+// is let go may remove clips in turn, and so retire more.
 class Sweep {
 public:
-    explicit Sweep(World& world) : world_(world) {}
+    explicit Sweep(World& world) : world_(world) { ++world_.calls; }
     Sweep(const Sweep&) = delete;
     Sweep& operator=(const Sweep&) = delete;
-    ~Sweep() { world_.retired.clear(); }
+    ~Sweep() {
+        if (--world_.calls > 0) return;
+        while (!world_.retired.empty()) std::exchange(world_.retired, {}).clear();
+    }
 
 private:
     World& world_;

@@ -99,6 +99,21 @@ TEST_F(StageTest, WhatAClipKeepsOutlivesTheHandlerThatRemovesItButNotTheClip) {
     EXPECT_TRUE(kept.expired());
 }
 
+// A release calls the stage again from inside itself, and the click that follows may still reach the kept object.
+TEST_F(StageTest, WhatAClipKeepsOutlivesTheWholeCallFromTheFrontEnd) {
+    auto object = std::make_shared<int>();
+    const std::weak_ptr<int> kept = object;
+    root["box"].keep(std::move(object));
+    root["box"].onPress([] {});
+    root["box"].on(ClipEvent::release, [&] { root.enter("one"); });
+    root.follow(StageEvent::click, [&] { log.push_back(kept.expired() ? "let go" : "kept"); });
+    stage.press({150, 150});
+    taken();
+    stage.release({150, 150});
+    EXPECT_THAT(taken(), ElementsAre("box made", "box 1", "scene one", "kept"));
+    EXPECT_TRUE(kept.expired());
+}
+
 TEST_F(StageTest, ScriptsStopWhenTheirFrameIsLeft) {
     const Clip box = root["box"];
     box.onFrame(2, [&] { box.goTo(5); });
