@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <regex>
+
 #include "tests/support/play.h"
 #include "tests/support/scratch.h"
 
@@ -138,12 +140,14 @@ TEST(Damage, NoManifestThatFitsItsChecksumCrashesTheGame) {
 TEST(Damage, TheLevelSelectLeftOnTheRoomScreenIsRefusedOrPlayed) {
     ContentCopy copy;
     const std::string original = copy.original("shell.json");
-    const std::string select = R"(level-select.svg:73","window":[44,0,1192,810]})";
-    const std::size_t frames = original.find(select + R"(,"frames":[[4,4]])");
-    ASSERT_NE(frames, std::string::npos);
+    // The level select's own clip: the only one with its window, shown on its own frame of the root.
+    std::smatch found;
+    ASSERT_TRUE(
+        std::regex_search(original, found,
+                          std::regex(R"re("(content/shell/level-select\.svg:\d+)","window":\[44,0,1192,810\]\})re"
+                                     R"re((,"frames":\[\[4,4\]\]))re")));
     const auto changed = [&](const std::string& by) {
-        std::string text = original;
-        return text.replace(frames + select.size(), std::string(R"(,"frames":[[4,4]])").size(), by);
+        return std::string(original).replace(found.position(2), found.length(2), by);
     };
 
     // A field of another name is none the code reads.
@@ -152,9 +156,8 @@ TEST(Damage, TheLevelSelectLeftOnTheRoomScreenIsRefusedOrPlayed) {
         const ContentFiles content(copy.folder(), {"shell", "room1"});
         ADD_FAILURE() << "a renamed field was loaded";
     } catch (const ContentError& error) {
-        EXPECT_EQ(error.what(), (copy.folder() / "shell.json").string() +
-                                    ": content/shell/level-select.svg:73: the clip coml has a field x, which the game "
-                                    "does not read");
+        EXPECT_EQ(error.what(), (copy.folder() / "shell.json").string() + ": " + found.str(1) +
+                                    ": the clip coml has a field x, which the game does not read");
     }
 
     // Without the field the clip stands on every frame, and rooms made over one another play on.
