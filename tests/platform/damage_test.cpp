@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-#include <regex>
-
 #include "tests/support/play.h"
 #include "tests/support/scratch.h"
 
@@ -141,13 +139,14 @@ TEST(Damage, TheLevelSelectLeftOnTheRoomScreenIsRefusedOrPlayed) {
     ContentCopy copy;
     const std::string original = copy.original("shell.json");
     // The level select's own clip: the only one with its window, shown on its own frame of the root.
-    std::smatch found;
-    ASSERT_TRUE(
-        std::regex_search(original, found,
-                          std::regex(R"re("(content/shell/level-select\.svg:\d+)","window":\[44,0,1192,810\]\})re"
-                                     R"re((,"frames":\[\[4,4\]\]))re")));
+    const std::string window = R"(","window":[44,0,1192,810]})";
+    const std::string frames = R"(,"frames":[[4,4]])";
+    const std::size_t end = original.find(window + frames);
+    ASSERT_NE(end, std::string::npos);
+    const std::size_t start = original.rfind('"', end - 1) + 1;
+    const std::string source = original.substr(start, end - start);  // its SVG file and line
     const auto changed = [&](const std::string& by) {
-        return std::string(original).replace(found.position(2), found.length(2), by);
+        return std::string(original).replace(end + window.size(), frames.size(), by);
     };
 
     // A field of another name is none the code reads.
@@ -156,7 +155,7 @@ TEST(Damage, TheLevelSelectLeftOnTheRoomScreenIsRefusedOrPlayed) {
         const ContentFiles content(copy.folder(), {"shell", "room1"});
         ADD_FAILURE() << "a renamed field was loaded";
     } catch (const ContentError& error) {
-        EXPECT_EQ(error.what(), (copy.folder() / "shell.json").string() + ": " + found.str(1) +
+        EXPECT_EQ(error.what(), (copy.folder() / "shell.json").string() + ": " + source +
                                     ": the clip coml has a field x, which the game does not read");
     }
 
