@@ -16,6 +16,8 @@ void RoomScreen::play(int level) {
 }
 
 void RoomScreen::startFunc() {
+    // Only one room plays at a time, even where the last one's clip is still in the container.
+    if (bgClip_) bgClip_->clip().detach();
     bgClip_.reset();
     const std::string className = numbered("level", lev_);
     const auto create = rooms_.find(className);

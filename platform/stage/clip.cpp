@@ -101,6 +101,17 @@ Clip Clip::attach(std::string_view className) const {
     return n->entries.back().child->handle();
 }
 
+void Clip::detach() const {
+    const auto n = node();
+    if (!n || !n->parent) return;
+    std::vector<Node::Entry>& siblings = n->parent->entries;
+    const auto attached = std::find_if(siblings.begin(), siblings.end(),
+                                       [&](const Node::Entry& entry) { return !entry.layer && entry.child == n; });
+    if (attached == siblings.end()) return;
+    siblings.erase(attached);
+    n->remove();
+}
+
 void Clip::start() const {
     if (const auto n = node()) n->start();
 }

@@ -76,6 +76,8 @@ public:
 
     // Creates a library symbol as the topmost child. None of its scripts run before start().
     Clip attach(std::string_view className) const;
+    // Removes a clip that attach() made, with its children. A clip of the content stays.
+    void detach() const;
     void start() const;
     // Keeps the object alive as long as the clip, so that the handlers given to the clip and to its children may point
     // at it. Once the clip is gone it is let go, but never while a handler runs.

@@ -159,7 +159,7 @@ TEST(Damage, TheLevelSelectLeftOnTheRoomScreenIsRefusedOrPlayed) {
                                     ": the clip coml has a field x, which the game does not read");
     }
 
-    // Without the field the clip stands on every frame, and rooms made over one another play on.
+    // Without the field the clip stands on every frame, and a room made over another takes its place.
     copy.writeListed("shell.json", changed(""));
     const ContentFiles content(copy.folder(), bundleNames());
     MemoryStorage storage;
@@ -175,6 +175,9 @@ TEST(Damage, TheLevelSelectLeftOnTheRoomScreenIsRefusedOrPlayed) {
     }
     EXPECT_EQ(game.stage().root().label(), "addlevel");
     EXPECT_EQ(game.root().bgClip()->clip().className(), "level3");
+    std::vector<std::string_view> rooms;
+    for (const Clip& room : game.stage().root()["cont_mc"].children()) rooms.push_back(room.className());
+    EXPECT_THAT(rooms, testing::ElementsAre("level3"));
 }
 
 // Harm of any kind, to any byte: as a disk, a copy or a download might do it.
