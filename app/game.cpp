@@ -19,6 +19,8 @@ Game::Game(const Library& library, Services services, const Settings& settings, 
       root_(stage_.root(), services, {firstNetwork_, secondNetwork_, ratingPrompt_}, settings, std::move(rooms)) {
     stage_.root().start();
     stage_.resize(application_.screenSize());
+    // What the shell looks up as it is put together, its screens' labels among them, it reads for the whole run.
+    if (!faults_.empty()) throw ContentError(faults_.front());
 }
 
 std::vector<std::string> Game::takeFaults() {

@@ -12,7 +12,8 @@ namespace mossgate {
 // The whole game, put together and started. A front end gives its stage the time and the input, and draws it.
 class Game {
 public:
-    // The library and the services must outlive the game. Throws ContentError if the library lacks the shell.
+    // The library and the services must outlive the game. Throws ContentError if the library lacks the shell, or
+    // anything that the shell looks up as it starts.
     Game(const Library& library, Services services, const Settings& settings = buildSettings(),
          RoomRegistry rooms = allRooms());
 

@@ -180,6 +180,26 @@ TEST(Damage, TheLevelSelectLeftOnTheRoomScreenIsRefusedOrPlayed) {
     EXPECT_THAT(rooms, testing::ElementsAre("level3"));
 }
 
+// A label that the shell goes to, under another name: refused as the game is put together, not on a screen that never
+// comes.
+TEST(Damage, AScreenThatTheContentDoesNotLabelIsRefusedAtTheStart) {
+    ContentCopy copy;
+    std::string text = copy.original("shell.json");
+    const std::size_t label = text.find(R"("addlevel":)");
+    ASSERT_NE(label, std::string::npos);
+    copy.writeListed("shell.json", text.replace(label, std::string(R"("addlevel")").size(), R"("x")"));
+    const ContentFiles content(copy.folder(), {"shell"});
+    MemoryStorage storage;
+    HeadlessDevice device(1);
+    try {
+        Game game(content.library(), {storage, device, device});
+        ADD_FAILURE() << "the game started";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), testing::MatchesRegex(R"(content/shell/[a-z-]+\.svg:[0-9]+: Mainclass has no frame )"
+                                                        R"(labelled addlevel)"));
+    }
+}
+
 // Harm of any kind, to any byte: as a disk, a copy or a download might do it.
 std::string harmed(const std::string& bytes, std::mt19937& random) {
     std::string result = bytes;
