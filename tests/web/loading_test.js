@@ -44,7 +44,7 @@ function differingPixels(first, second) {
 }
 
 // The site on a server that a browser's cache works with, as most do: each answer bears a validator, and a request
-// that brings it back is answered 304, with no body. The first answer for the file `damaged` comes with its byte `at`
+// that brings it back is answered 304, with no body. The first answer for the path `damaged` comes with its byte `at`
 // changed, and the same headers. It counts its 304s.
 async function serveCached(test, [damaged, at]) {
     const types = { ".html": "text/html", ".js": "text/javascript" };
@@ -61,7 +61,7 @@ async function serveCached(test, [damaged, at]) {
             return response.writeHead(304, headers).end();
         }
         const bytes = fs.readFileSync(file);
-        if (pathname === `/content/${damaged}` && !served.damaged) {
+        if (pathname === `/${damaged}` && !served.damaged) {
             served.damaged = true;
             bytes[at] ^= 4;
         }
@@ -181,11 +181,14 @@ describe("the download", () => {
     it("fetches on another try what it refused, though the browser's cache holds the damaged copy", async (test) => {
         // The first byte of a pack is that of its first picture, which the preloader shows.
         const damages = [
-            ["mossgate.wasm.0.bin", 1000],
-            ["checksums.txt.0.bin", 100],
-            ["shell.json.0.bin", 1000],
-            ["shell.pack.0.bin", 0],
-            ["room2.pack.5.bin", 1000],
+            ["content/mossgate.wasm.0.bin", 1000],
+            ["content/checksums.txt.0.bin", 100],
+            ["content/shell.json.0.bin", 1000],
+            ["content/shell.pack.0.bin", 0],
+            ["content/room2.pack.5.bin", 1000],
+            // The page's own scripts, which the browser fetches before any of the page's code runs.
+            ["main.js", 10],
+            ["mossgate.js", 3000],
         ];
         for (const damage of damages) {
             const [damaged] = damage;

@@ -3,6 +3,7 @@
 //     node assemble.mjs BAKE PAGE_FOLDER PROGRAM_FOLDER CONTENT_FOLDER SITE_FOLDER
 
 import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
@@ -21,6 +22,20 @@ const files = [...listed, path.join(program, "checksums.txt")];
 fs.rmSync(site, { recursive: true, force: true });
 fs.cpSync(page, site, { recursive: true });
 fs.copyFileSync(path.join(program, "mossgate.js"), path.join(site, "mossgate.js"));
+
+// The page's own scripts run before any of its code can check a file, so the browser checks them: against the hashes
+// that the page lists, and the first one against its own.
+const integrity = {};
+for (const name of fs.readdirSync(site).filter((file) => file.endsWith(".js"))) {
+    const hash = createHash("sha384").update(fs.readFileSync(path.join(site, name))).digest("base64");
+    integrity[`./${name}`] = `sha384-${hash}`;
+}
+const indexFile = path.join(site, "index.html");
+const entry = `<script type="module" src="main.js"`;
+const html = fs.readFileSync(indexFile, "utf8");
+if (!html.includes(entry)) throw new Error(`${indexFile} loads no main.js`);
+fs.writeFileSync(indexFile, html.replace(entry, `<script type="importmap">${JSON.stringify({ integrity })}</script>
+    ${entry} integrity="${integrity["./main.js"]}"`));
 
 const sizes = {};
 // Nor does every server compress, which saves more than a megabyte on these.
