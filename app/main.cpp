@@ -42,6 +42,7 @@ int main(int argc, char** argv) try {
     openContent(music);  // before the window opens
     Desktop desktop(content, music, options);
     Game game(content.library(), desktop.services());
+    game.checkNewRooms();
     desktop.run(game.stage());
 } catch (const mossgate::ContentError& error) {
     std::fprintf(stderr, "mossgate: %s: build or install the game again\n", error.what());

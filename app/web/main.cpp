@@ -17,9 +17,15 @@ public:
     explicit WebGame(const val& page) : browser_(page) {}
 
     // The shell's bundle must come before start(), and the rooms' before the preloader ends.
-    void addBundle(const std::string& name, const std::string& manifest) { library_.add(name, manifest); }
+    void addBundle(const std::string& name, const std::string& manifest) {
+        library_.add(name, manifest);
+        if (game_) game_->checkNewRooms();
+    }
 
-    StageView start() { return {game_.emplace(library_, browser_.services()).stage(), library_}; }
+    StageView start() {
+        game_.emplace(library_, browser_.services()).checkNewRooms();
+        return {game_->stage(), library_};
+    }
 
 private:
     Library library_;

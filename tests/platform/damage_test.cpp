@@ -116,6 +116,7 @@ TEST(Damage, NoManifestThatFitsItsChecksumCrashesTheGame) {
             MemoryStorage storage;
             HeadlessDevice device(round);
             Game game(content.library(), {storage, device, device});
+            game.checkNewRooms();
             game.root().startAtLevel(level);
             tapAbout(game.stage(), random);
             OffscreenCanvas(content).draw(game.stage().draw(), game.stage().screen());
@@ -180,23 +181,37 @@ TEST(Damage, TheLevelSelectLeftOnTheRoomScreenIsRefusedOrPlayed) {
     EXPECT_THAT(rooms, testing::ElementsAre("level3"));
 }
 
-// A label that the shell goes to, under another name: refused as the game is put together, not on a screen that never
-// comes.
-TEST(Damage, AScreenThatTheContentDoesNotLabelIsRefusedAtTheStart) {
+// A name that the code looks up, under another: refused as the game is put together, and not on a screen that never
+// comes or in a room that cannot be played.
+TEST(Damage, ANameThatTheCodeLooksUpIsRefusedAtTheStart) {
+    struct Case {
+        std::string file, name, refusal;
+    };
+    const std::vector<Case> cases{
+        {"shell.json", R"("addlevel":)",
+         R"(content/shell/[a-z-]+\.svg:[0-9]+: Mainclass has no frame labelled addlevel)"},
+        {"room3.json", R"("name":"hitstobj1")",
+         R"(content/room3/[a-z-]+\.svg:[0-9]+: place1 has no child hitstobj1 .*)"},
+    };
     ContentCopy copy;
-    std::string text = copy.original("shell.json");
-    const std::size_t label = text.find(R"("addlevel":)");
-    ASSERT_NE(label, std::string::npos);
-    copy.writeListed("shell.json", text.replace(label, std::string(R"("addlevel")").size(), R"("x")"));
-    const ContentFiles content(copy.folder(), {"shell"});
-    MemoryStorage storage;
-    HeadlessDevice device(1);
-    try {
-        Game game(content.library(), {storage, device, device});
-        ADD_FAILURE() << "the game started";
-    } catch (const ContentError& error) {
-        EXPECT_THAT(error.what(), testing::MatchesRegex(R"(content/shell/[a-z-]+\.svg:[0-9]+: Mainclass has no frame )"
-                                                        R"(labelled addlevel)"));
+    for (const Case& test : cases) {
+        std::string text = copy.original(test.file);
+        const std::size_t at = text.find(test.name);
+        ASSERT_NE(at, std::string::npos) << test.name;
+        copy.writeListed(test.file, text.replace(at, test.name.size(),
+                                                 test.name.starts_with(R"("name")") ? R"("name":"x")" : R"("x":)"));
+        const ContentFiles content(copy.folder(), {"shell", "room3"});
+        MemoryStorage storage;
+        HeadlessDevice device(1);
+        try {
+            Game game(content.library(), {storage, device, device});
+            game.checkNewRooms();
+            ADD_FAILURE() << test.name << ": the game started";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::MatchesRegex(test.refusal));
+        }
+        copy.restore(test.file);
+        copy.restore(checksumsFile);
     }
 }
 

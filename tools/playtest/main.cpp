@@ -78,6 +78,7 @@ private:
 
 int play(const Arguments& arguments) {
     Player player(arguments.player);
+    player.game().checkNewRooms();
     Album album(arguments.album);
     std::ofstream record;
     if (!arguments.record.empty()) {
