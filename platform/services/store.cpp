@@ -83,12 +83,8 @@ bool Store::take(const Storage::Found& found) {
         case Kind::damaged:
             break;
     }
-    // Another copy may be saving: it is set aside at a save that has the guard.
-    if (!found.guarded) {
-        values_.clear();
-        return true;
-    }
-    if (!storage_.setAside(name_, why)) return false;
+    // Without the guard another copy may be saving: the text is set aside at a save that has it.
+    if (found.guarded && !storage_.setAside(name_, why)) return false;
     values_.clear();
     return true;
 }
